@@ -1,0 +1,5 @@
+#include "sounds/Sounds.h"
+
+namespace forge {
+void forgeSounds(const ForgeCatalog&, const std::filesystem::path&) {}
+}  // namespace forge

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "wire/HashText.h"
 
@@ -30,8 +31,9 @@ std::optional<long long> toWhole(const Json& value) {
   switch (value.type()) {
     case Json::value_t::number_integer: return value.get<long long>();
     case Json::value_t::number_unsigned: {
+      // Whole numbers are exact, so only the range of the result limits them, as for texts.
       auto whole = value.get<unsigned long long>();
-      if (whole > static_cast<unsigned long long>(9.0e15)) return std::nullopt;
+      if (whole > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
       return static_cast<long long>(whole);
     }
     case Json::value_t::number_float: return wholeOfReal(value.get<double>());

@@ -1,0 +1,12 @@
+#pragma once
+// The full-window pictures of the client, drawn at the default window size (1168 x 730)
+// and scaled with the window: soft and dark, so white text on navy panels stays readable.
+#include <QImage>
+
+namespace forge {
+
+QImage mainBackground();    // the log-in screen and the lobby
+QImage battleBackground();  // behind the battle screen
+QImage battleLoading();     // the overlay while a battle gets ready
+
+}  // namespace forge

@@ -58,6 +58,8 @@ std::string compact(const Json& value) {
 }
 
 Json parse(std::string_view text) {
+  // The JSON reader stops at a NUL byte; a text holding one is not JSON.
+  if (text.find('\0') != std::string_view::npos) return Json(Json::value_t::discarded);
   return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 

@@ -80,7 +80,7 @@ TEST(CompactJson, NonJsonIsDiscardedWithoutThrowing) {
   const std::string_view texts[] = {"",        " ",         "{",      "}",      "abc",   R"({"a":})",
                                     "[1,]",    "{'a':1}",   "nul",    "{} x",   "01",    "NaN",
                                     "\"open",  "[1 2]",     "{\"a\" 1}", "\xff",  "1.",    "--1",
-                                    "\"a\0b\""sv};
+                                    "\"a\0b\""sv, "{\"id\":\"1\"}\0junk"sv, "\0"sv};
   for (std::string_view text : texts) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
     wire::Json value;

@@ -1,0 +1,136 @@
+#include "server/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The raw values of one layer of settings (the config file, then the flags over it).
+using Values = std::map<std::string, std::string>;
+
+const char* const kKeys[] = {"listen", "data", "content"};
+
+bool isKey(const std::string& key) {
+  for (const char* known : kKeys) {
+    if (key == known) return true;
+  }
+  return false;
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::string envOr(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
+}
+
+// Reads "key = value" lines; "#" starts a comment line. Returns an error text or "".
+std::string readConfigFile(const fs::path& file, Values& values) {
+  std::ifstream in(file);
+  if (!in) return file.string() + ": cannot be read";
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const std::string content = trimmed(line);
+    if (content.empty() || content.front() == '#') continue;
+    const std::string where = file.string() + ":" + std::to_string(number) + ": ";
+    const auto equals = content.find('=');
+    if (equals == std::string::npos) return where + "expected 'key = value'";
+    const std::string key = trimmed(content.substr(0, equals));
+    if (!isKey(key)) return where + "unknown key '" + key + "' (known: listen, data, content)";
+    values[key] = trimmed(content.substr(equals + 1));
+  }
+  return "";
+}
+
+// "HOST:PORT", the port from 0 to 65535; "[::1]:PORT" for an IPv6 host.
+bool parseListen(const std::string& text, Settings& settings) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  std::string host = text.substr(0, colon);
+  const std::string port = text.substr(colon + 1);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int number = std::stoi(port);
+  if (number > 65535) return false;
+  settings.host = host;
+  settings.port = number;
+  return true;
+}
+
+fs::path defaultConfigFile(const Environment& environment) {
+  if (!environment.xdgConfigHome.empty()) return fs::path(environment.xdgConfigHome) / "triad" / "triad-server.conf";
+  if (!environment.home.empty()) return fs::path(environment.home) / ".config" / "triad" / "triad-server.conf";
+  return {};
+}
+
+fs::path defaultDataDir(const Environment& environment) {
+  if (!environment.xdgDataHome.empty()) return fs::path(environment.xdgDataHome) / "triad-server";
+  if (!environment.home.empty()) return fs::path(environment.home) / ".local" / "share" / "triad-server";
+  return {};
+}
+
+SettingsOutcome failure(std::string error) { return SettingsOutcome{std::nullopt, false, std::move(error)}; }
+
+}  // namespace
+
+Environment Environment::current() {
+  return Environment{envOr("HOME"), envOr("XDG_DATA_HOME"), envOr("XDG_CONFIG_HOME")};
+}
+
+std::string usageText() {
+  return "usage: triad-server [--listen HOST:PORT] [--data DIR] [--content DIR] [--config FILE]\n"
+         "  --listen HOST:PORT  address to serve on (default 127.0.0.1:8470; port 0 picks a free port)\n"
+         "  --data DIR          database and stored files (default $XDG_DATA_HOME/triad-server)\n"
+         "  --content DIR       the built content pack (default " TRIAD_DEFAULT_CONTENT_DIR ")\n"
+         "  --config FILE       settings file of 'key = value' lines with keys listen, data, content\n"
+         "                      (default $XDG_CONFIG_HOME/triad/triad-server.conf, read if it exists)\n"
+         "  --help              this text\n";
+}
+
+SettingsOutcome parseSettings(const std::vector<std::string>& args, const Environment& environment) {
+  Values flags;
+  std::optional<fs::path> configFlag;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help") return SettingsOutcome{std::nullopt, true, ""};
+    const std::string key = arg.rfind("--", 0) == 0 ? arg.substr(2) : "";
+    if (key != "config" && !isKey(key)) return failure("unknown option '" + arg + "'");
+    if (i + 1 == args.size()) return failure(arg + " needs a value");
+    const std::string value = args[++i];
+    if (key == "config") configFlag = value;
+    else flags[key] = value;
+  }
+
+  Values values;
+  const fs::path configFile = configFlag.value_or(defaultConfigFile(environment));
+  std::error_code ignored;
+  if (configFlag || (!configFile.empty() && fs::exists(configFile, ignored))) {
+    if (std::string error = readConfigFile(configFile, values); !error.empty()) return failure(error);
+  }
+  for (const auto& [key, value] : flags) values[key] = value;
+
+  Settings settings;
+  settings.dataDir = defaultDataDir(environment);
+  settings.contentDir = TRIAD_DEFAULT_CONTENT_DIR;
+  for (const auto& [key, value] : values) {
+    if (value.empty()) return failure(key + ": empty value");
+  }
+  if (auto it = values.find("listen"); it != values.end() && !parseListen(it->second, settings)) {
+    return failure("listen: expected HOST:PORT with a port from 0 to 65535, got '" + it->second + "'");
+  }
+  if (auto it = values.find("data"); it != values.end()) settings.dataDir = it->second;
+  if (auto it = values.find("content"); it != values.end()) settings.contentDir = it->second;
+  if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");
+  return SettingsOutcome{settings, false, ""};
+}
+
+}  // namespace server

@@ -1,0 +1,44 @@
+#include "server/store/Statement.h"
+
+namespace server::store {
+namespace {
+
+void check(sqlite3* db, int code, const char* what) {
+  if (code != SQLITE_OK) throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) : db_(db) {
+  const char* rest = nullptr;
+  check(db_, sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, &rest), "prepare");
+  if (tail != nullptr) *tail = sql.substr(static_cast<std::size_t>(rest - sql.data()));
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement& Statement::bind(int index, std::int64_t value) {
+  check(db_, sqlite3_bind_int64(statement_, index, value), "bind");
+  return *this;
+}
+
+bool Statement::step() {
+  const int code = sqlite3_step(statement_);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  throw StoreError(std::string("step: ") + sqlite3_errmsg(db_));
+}
+
+void Statement::run() {
+  while (step()) {
+  }
+}
+
+std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string Statement::text(int column) const {
+  const auto* bytes = sqlite3_column_text(statement_, column);
+  return bytes == nullptr ? "" : reinterpret_cast<const char*>(bytes);
+}
+
+}  // namespace server::store

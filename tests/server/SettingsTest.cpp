@@ -1,0 +1,136 @@
+#include "server/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+// Each case runs with HOME in a fresh directory; a config text, when given, is written
+// to the default config file there ($HOME/.config/triad/triad-server.conf).
+struct GoodCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* configText;
+  const char* host;
+  int port;
+  const char* data;     // relative to HOME when it does not start with "/"
+  const char* content;  // nullptr: the built pack
+};
+
+const GoodCase kGoodCases[] = {
+    {"defaults", {}, nullptr, "127.0.0.1", 8470, ".local/share/triad-server", nullptr},
+    {"flags", {"--listen", "0.0.0.0:9000", "--data", "/srv/triad", "--content", "/opt/pack"}, nullptr, "0.0.0.0",
+     9000, "/srv/triad", "/opt/pack"},
+    {"ephemeral port", {"--listen", "127.0.0.1:0"}, nullptr, "127.0.0.1", 0, ".local/share/triad-server", nullptr},
+    {"highest port", {"--listen", "localhost:65535"}, nullptr, "localhost", 65535, ".local/share/triad-server",
+     nullptr},
+    {"bracketed IPv6 host", {"--listen", "[::1]:8471"}, nullptr, "::1", 8471, ".local/share/triad-server", nullptr},
+    {"config file", {}, "# served on the lan\nlisten = 10.1.2.3:7000\n\ndata = /var/lib/triad\ncontent=/opt/pack\n",
+     "10.1.2.3", 7000, "/var/lib/triad", "/opt/pack"},
+    {"flags override the file", {"--listen", "127.0.0.1:9100", "--data", "/flag/data"},
+     "listen = 0.0.0.0:7000\ndata = /file/data\ncontent = /file/pack\n", "127.0.0.1", 9100, "/flag/data",
+     "/file/pack"},
+    {"values are trimmed", {}, "   data   =   /spaced/data   \r\n   # indented comment\n", "127.0.0.1", 8470,
+     "/spaced/data", nullptr},
+};
+
+TEST(Settings, ReadsFlagsOverTheConfigFile) {
+  for (const GoodCase& c : kGoodCases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    if (c.configText != nullptr) writeFile(home.path() / ".config/triad/triad-server.conf", c.configText);
+    const auto outcome = server::parseSettings(c.args, server::Environment{home.path().string(), "", ""});
+    ASSERT_TRUE(outcome.settings) << outcome.error;
+    EXPECT_EQ(outcome.settings->host, c.host);
+    EXPECT_EQ(outcome.settings->port, c.port);
+    const fs::path data = c.data[0] == '/' ? fs::path(c.data) : home.path() / c.data;
+    EXPECT_EQ(outcome.settings->dataDir, data);
+    EXPECT_EQ(outcome.settings->contentDir, fs::path(c.content != nullptr ? c.content : TRIAD_CONTENT_DIR));
+  }
+}
+
+TEST(Settings, FollowsTheXdgDirectories) {
+  TempDir home, xdgData, xdgConfig;
+  writeFile(xdgConfig.path() / "triad/triad-server.conf", "listen = 127.0.0.1:7777\n");
+  // A file at the HOME place must be passed over when XDG_CONFIG_HOME is set.
+  writeFile(home.path() / ".config/triad/triad-server.conf", "listen = 127.0.0.1:1111\n");
+  const auto outcome = server::parseSettings(
+      {}, server::Environment{home.path().string(), xdgData.path().string(), xdgConfig.path().string()});
+  ASSERT_TRUE(outcome.settings) << outcome.error;
+  EXPECT_EQ(outcome.settings->port, 7777);
+  EXPECT_EQ(outcome.settings->dataDir, xdgData.path() / "triad-server");
+}
+
+TEST(Settings, ReadsAConfigFileNamedByFlag) {
+  TempDir home;
+  writeFile(home.path() / "elsewhere.conf", "listen = 127.0.0.1:6000\n");
+  const auto outcome = server::parseSettings({"--config", (home.path() / "elsewhere.conf").string()},
+                                             server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(outcome.settings) << outcome.error;
+  EXPECT_EQ(outcome.settings->port, 6000);
+}
+
+TEST(Settings, AnswersHelp) {
+  const auto outcome = server::parseSettings({"--data", "/x", "--help"}, server::Environment{"/home/u", "", ""});
+  EXPECT_TRUE(outcome.helpAsked);
+  EXPECT_FALSE(outcome.settings);
+  EXPECT_NE(server::usageText().find("--listen HOST:PORT"), std::string::npos);
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* configText;  // written to the default config file when given
+  const char* errorPart;   // the message must name what is wrong
+};
+
+const BadCase kBadCases[] = {
+    {{"--port", "80"}, nullptr, "unknown option '--port'"},
+    {{"listen", "127.0.0.1:80"}, nullptr, "unknown option 'listen'"},
+    {{"--listen"}, nullptr, "--listen needs a value"},
+    {{"--listen", "127.0.0.1"}, nullptr, "got '127.0.0.1'"},
+    {{"--listen", ":8470"}, nullptr, "got ':8470'"},
+    {{"--listen", "127.0.0.1:"}, nullptr, "got '127.0.0.1:'"},
+    {{"--listen", "127.0.0.1:65536"}, nullptr, "got '127.0.0.1:65536'"},
+    {{"--listen", "127.0.0.1:-1"}, nullptr, "got '127.0.0.1:-1'"},
+    {{"--listen", "127.0.0.1:80a"}, nullptr, "got '127.0.0.1:80a'"},
+    {{"--listen", "127.0.0.1:99999999999"}, nullptr, "got '127.0.0.1:99999999999'"},
+    {{"--data", ""}, nullptr, "data: empty value"},
+    {{"--config", "/no/such/triad.conf"}, nullptr, "/no/such/triad.conf: cannot be read"},
+    {{}, "listen = 127.0.0.1:8470\nport = 9\n", "triad-server.conf:2: unknown key 'port'"},
+    {{}, "data /srv\n", "triad-server.conf:1: expected 'key = value'"},
+    {{}, "listen = nowhere\n", "got 'nowhere'"},
+    {{}, "content =\n", "content: empty value"},
+};
+
+TEST(Settings, RefusesBadFlagsAndValues) {
+  for (const BadCase& c : kBadCases) {
+    SCOPED_TRACE(c.errorPart);
+    TempDir home;
+    if (c.configText != nullptr) writeFile(home.path() / ".config/triad/triad-server.conf", c.configText);
+    const auto outcome = server::parseSettings(c.args, server::Environment{home.path().string(), "", ""});
+    EXPECT_FALSE(outcome.settings);
+    EXPECT_FALSE(outcome.helpAsked);
+    EXPECT_NE(outcome.error.find(c.errorPart), std::string::npos) << outcome.error;
+  }
+}
+
+TEST(Settings, NeedsSomeDataDirectory) {
+  EXPECT_FALSE(server::parseSettings({}, server::Environment{}).settings);
+  const auto outcome = server::parseSettings({"--data", "/srv/triad"}, server::Environment{});
+  ASSERT_TRUE(outcome.settings) << outcome.error;
+  EXPECT_EQ(outcome.settings->dataDir, fs::path("/srv/triad"));
+}
+
+}  // namespace

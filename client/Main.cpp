@@ -1,0 +1,176 @@
+#include "Main.h"
+
+#include "data/DigestTable.h"
+#include "data/characters/Characters.h"
+#include "data/clans/Clans.h"
+#include "data/classes/Classes.h"
+#include "data/manual/ManualItems.h"
+#include "data/missions/Missions.h"
+#include "data/ranks/Ranks.h"
+#include "data/renderbackground/RenderBackgrounds.h"
+#include "data/skills/Skills.h"
+#include "data/tags/Tags.h"
+#include "data/titles/Titles.h"
+#include "data/users/Users.h"
+#include "platform/FrameClock.h"
+#include "singletons/Assets.h"
+#include "singletons/FileManager.h"
+#include "singletons/GlobalServices.h"
+#include "singletons/Requests.h"
+#include "singletons/Server.h"
+#include "singletons/SoundManager.h"
+#include "ui_Main.h"
+#include "wire/CompactJson.h"
+
+namespace {
+
+// The longest list of problems the screen spells out; the rest are summed up.
+constexpr int kProblemsShown = 3;
+
+}  // namespace
+
+Main::Main(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Main>()) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_StyledBackground);
+  QFont title = ui->Title->font();
+  title.setLetterSpacing(QFont::AbsoluteSpacing, 18);
+  ui->Title->setFont(title);
+  ui->Problem->hide();
+  ui->Retry->hide();
+
+  GlobalServices& globals = services();
+  ui->ProgressBar->registerWith(globals.fileManager());
+  connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame);
+  connect(&globals.fileManager(), &FileManager::leaveLoading, this, &Main::openLoginScreen);
+  connect(ui->Retry, &QPushButton::clicked, this, &Main::retry);
+  start();
+}
+
+Main::~Main() = default;
+
+void Main::start() {
+  _stage = Stage::WaitingForTable;
+  done_loading = false;
+  _testedAtCount = -1;
+  ui->Status->setText(tr("Connecting to the game server…"));
+  GlobalServices& globals = services();
+  globals.requests().server_request(globals.server().baseUrl + "get/hashtable/", wire::Json{{"getHashtable", true}},
+                                    this, &Main::request_response_hashtable);
+}
+
+void Main::request_response_hashtable(const QString& reply) {
+  if (_stage != Stage::WaitingForTable) return;
+  if (reply.isEmpty()) {
+    fail(tr("The game server did not answer."),
+         {tr("Nothing came back from %1. Check that the server is running, then retry.")
+              .arg(services().server().baseUrl)});
+    return;
+  }
+  const wire::Json table = wire::parse(reply.toStdString());
+  if (auto problem = DigestTable::problemWith(table)) {
+    fail(tr("The game server sent no usable digest table."), {tr("The table could not be read: %1.").arg(*problem)});
+    return;
+  }
+  GlobalServices& globals = services();
+  FileManager& files = globals.fileManager();
+  files_to_load = DigestTable::countAnnouncedFiles(table);
+  files.startRemoveTemp();
+  files._totalFiles = files_to_load;
+  _stage = Stage::Synchronising;
+  ui->Status->setText(tr("Bringing the catalog up to date…"));
+
+  auto digest = [&table](const char* key) { return DigestTable::pictureDigest(table, key); };
+  globals.assets().loadAssets(table["assets"]);
+  globals.soundManager().loadAudios(table["audios"]);
+  Characters& characters = globals.characters();
+  characters.loadFacepics(digest("facepics"));
+  characters.loadRenderpics(digest("renderpics"));
+  characters.loadTRFacepics(digest("trfacepics"));
+  characters.loadTRRenderpics(digest("trrenderpics"));
+  characters.loadRenderBackgroundpics(digest("renderbackgroundpics"));
+  globals.skills().loadSkillpics(digest("skillpics"));
+  globals.skills().loadEffectpics(digest("effectpics"));
+  globals.ranks().loadRankpics(digest("rankpics"));
+  globals.users().loadUserpics(digest("default_userpic"));
+  globals.clans().loadClanpics(digest("default_clanpic"));
+  // Characters come first: missions name them as rewards and skills join their owners.
+  characters.loadCharacters(table["characters"]);
+  globals.missions().loadMissions(table["missions"]);
+  globals.skills().loadSkills(table["skills"]);
+  globals.titles().loadTitles(table["titles"]);
+  globals.tags().loadTags(table["tags"]);
+  globals.ranks().loadRanks(table["ranks"]);
+  globals.classes().loadClasses(table["classes"]);
+  globals.manualItems().loadManual(table["manual"]);
+  globals.renderBackgrounds().loadRenderBackgrounds(table["render_backgrounds"]);
+}
+
+// Client pictures, sounds and render backgrounds do not hold the start-up back; they only
+// count toward the share.
+bool Main::pendingListsEmpty() const {
+  GlobalServices& globals = services();
+  return globals.characters()._updating.isEmpty() && globals.skills()._updating.isEmpty() &&
+         globals.ranks()._updating.isEmpty() && globals.classes()._updating.isEmpty() &&
+         globals.manualItems()._updating.isEmpty() && globals.users()._updating.isEmpty() &&
+         globals.titles()._updating.isEmpty() && globals.missions()._updating.isEmpty() &&
+         globals.tags()._updating.isEmpty() && globals.clans()._updating.isEmpty();
+}
+
+bool Main::nothingUnderWay() const {
+  const Requests& requests = services().requests();
+  for (auto pool : {Requests::Pool::Server, Requests::Pool::Download, Requests::Pool::Images, Requests::Pool::Ogv}) {
+    if (requests.queued(pool) > 0 || requests.underWay(pool) > 0) return false;
+  }
+  return true;
+}
+
+// The done test runs from the frame after the lists first empty, and again whenever the count
+// has moved since, so a late download still lets the screen go. Once nothing is under way
+// and the share is short, the start-up cannot finish.
+void Main::onFrame() {
+  if (_stage != Stage::Synchronising || !pendingListsEmpty()) return;
+  if (!done_loading) {
+    done_loading = true;
+    return;
+  }
+  FileManager& files = services().fileManager();
+  if (files.filesLoaded() != _testedAtCount) {
+    _testedAtCount = files.filesLoaded();
+    if (files.doneLoading()) {
+      _stage = Stage::Leaving;
+      return;
+    }
+  }
+  if (!nothingUnderWay()) return;
+  QStringList details = services().loadProblems().all();
+  if (details.isEmpty()) {
+    details << tr("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files._totalFiles);
+  }
+  fail(tr("The start-up could not finish."), details);
+}
+
+void Main::fail(const QString& headline, const QStringList& details) {
+  _stage = Stage::Failed;
+  QStringList shown = details.mid(0, kProblemsShown);
+  if (details.size() > kProblemsShown) shown << tr("… and %n more.", nullptr, details.size() - kProblemsShown);
+  ui->Status->setText(headline);
+  ui->Problem->setText(shown.join(QLatin1Char('\n')));
+  ui->Problem->show();
+  ui->Retry->show();
+  ui->Retry->setFocus();
+}
+
+void Main::retry() {
+  if (_stage != Stage::Failed) return;
+  ui->Problem->hide();
+  ui->Retry->hide();
+  services().resetStartup();
+  ui->ProgressBar->reset();
+  start();
+}
+
+void Main::openLoginScreen() {
+  _stage = Stage::Ready;
+  ui->Status->setText(tr("Ready"));
+  emit loginScreenRequested();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The store of a catalog service: records by whole-number id, created in id order by the
+// start-up loader. R is the record class; R::Service the service that derives from this.
+#include <QString>
+
+#include <map>
+#include <memory>
+
+#include "data/CatalogService.h"
+#include "wire/Fields.h"
+#include "wire/Json.h"
+
+template <class R>
+class CatalogStore : public CatalogService {
+ public:
+  using Store = std::map<qint64, std::unique_ptr<R>>;
+
+  // The record under the id, given as text or number ("2", 2, 2.0); null when there is none.
+  R* getRecord(const wire::Json& id) const {
+    const auto whole = wire::toWhole(id);
+    if (!whole) return nullptr;
+    auto it = _records.find(*whole);
+    return it == _records.end() ? nullptr : it->second.get();
+  }
+
+  const Store& records() const { return _records; }
+
+ protected:
+  using CatalogService::CatalogService;
+
+  // The record is stored once its creation has run (reading the cache or sending a fetch).
+  R* newRecord(qint64 id, const QString& hash) {
+    auto record = std::make_unique<R>(static_cast<typename R::Service&>(*this), id);
+    R* created = record.get();
+    created->create(hash);
+    _records[id] = std::move(record);
+    return created;
+  }
+
+  // One record per hash of the digest table's array, ids counted from the kind's first id.
+  void loadRecords(const wire::Json& hashes) {
+    qint64 id = wire::info(kind()).firstId;
+    if (hashes.is_array()) {
+      for (const wire::Json& hash : hashes) newRecord(id++, QString::fromStdString(wire::toText(hash).value_or("")));
+    }
+    _updating.remove();
+  }
+
+  void clearRecords() override { _records.clear(); }
+
+ private:
+  Store _records;
+};

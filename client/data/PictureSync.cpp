@@ -1,0 +1,29 @@
+#include "data/PictureSync.h"
+
+#include "data/Download.h"
+#include "data/LoadProblems.h"
+#include "data/PendingList.h"
+#include "data/ServiceContext.h"
+#include "singletons/FileManager.h"
+
+void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& source, const QString& digest,
+                 QImage& picture, PendingList& pending, bool addsPending) {
+  if (addsPending) pending.add();
+  FileManager& files = context.files;
+  if (FileManager::fileExists(source.path) && FileManager::md5OfFile(source.path) == digest) {
+    picture = files.loadTexturePath(source.path).value_or(QImage());
+    files.addFileLoaded();
+    pending.remove();
+    return;
+  }
+  Download::start(context.requests, context.url(source.urlPath), source.path, digest, owner,
+                  [&context, source, &picture, &pending](bool committed) {
+                    pending.remove();
+                    if (!committed) {
+                      context.problems.report(QStringLiteral("The %1 could not be downloaded.").arg(source.label));
+                      return;
+                    }
+                    picture = context.files.loadTexturePath(source.path).value_or(QImage());
+                    context.files.addFileLoaded();
+                  });
+}

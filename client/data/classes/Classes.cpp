@@ -1,0 +1,5 @@
+#include "data/classes/Classes.h"
+
+Classes::Classes(ServiceContext& context, QObject* parent) : CatalogStore(context, wire::RecordKind::Class, parent) {}
+
+Classes::~Classes() = default;

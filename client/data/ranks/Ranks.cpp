@@ -1,0 +1,18 @@
+#include "data/ranks/Ranks.h"
+
+#include "data/PictureSync.h"
+#include "singletons/FileManager.h"
+
+Ranks::Ranks(ServiceContext& context, QObject* parent) : CatalogStore(context, wire::RecordKind::Rank, parent) {}
+
+Ranks::~Ranks() = default;
+
+void Ranks::loadRankpics(const QString& digest) {
+  syncPicture(context(), this, {"/get/ranks/rankpics.png", context().files.getRankpicPath(), "rank badges"}, digest,
+              rankpics, _updating, true);
+}
+
+void Ranks::reset() {
+  CatalogService::reset();
+  rankpics = QImage();
+}

@@ -1,0 +1,5 @@
+#include "data/tags/Tags.h"
+
+Tags::Tags(ServiceContext& context, QObject* parent) : CatalogStore(context, wire::RecordKind::Tag, parent) {}
+
+Tags::~Tags() = default;

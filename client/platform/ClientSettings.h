@@ -1,0 +1,27 @@
+#pragma once
+// The client's settings: a settings file in the user's configuration directory
+// ("triad/triad.conf"), overridden by the command line. Defaults point at the server that
+// scripts/play starts. Missing keys are written back with their defaults so an operator
+// finds every setting in the file.
+#include <QString>
+#include <QStringList>
+
+struct CacheWords {
+  // Fixed words from which the encrypted files' passwords (and the stored records' file
+  // names) are built; one per record kind and per stored record.
+  QString character, skill, rank, title, tag, klass, manualItem, renderBackground, mission;
+  QString options, remember, groupTeams;
+};
+
+struct ClientSettings {
+  QString baseUrl;             // ends in "/"
+  QString version;             // exactly five characters
+  int requestTimeoutSeconds;   // every transfer
+  int recordFetchAttempts;     // fetches of a record that keeps failing its digest
+  CacheWords cacheWords;
+
+  static ClientSettings defaults();
+  // Reads the settings file (creating missing keys) and applies "--base-url URL" and
+  // "--settings FILE" (another settings file) from the arguments.
+  static ClientSettings load(const QStringList& arguments);
+};

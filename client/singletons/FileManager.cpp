@@ -1,0 +1,211 @@
+#include "singletons/FileManager.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cmath>
+
+#include "platform/EncryptedFile.h"
+#include "wire/CompactJson.h"
+
+namespace {
+
+constexpr int kLeaveDelayMs = 600;
+
+QString md5Hex(const QString& text) {
+  return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString kindDirectory(wire::RecordKind kind) {
+  switch (kind) {
+    case wire::RecordKind::Character: return QStringLiteral("characters");
+    case wire::RecordKind::Skill: return QStringLiteral("skills");
+    case wire::RecordKind::Rank: return QStringLiteral("ranks");
+    case wire::RecordKind::Title: return QStringLiteral("titles");
+    case wire::RecordKind::Tag: return QStringLiteral("tags");
+    case wire::RecordKind::Class: return QStringLiteral("classes");
+    case wire::RecordKind::ManualItem: return QStringLiteral("manual");
+    case wire::RecordKind::RenderBackground: return QStringLiteral("renderbackgrounds");
+    case wire::RecordKind::Mission: return QStringLiteral("missions");
+  }
+  return {};
+}
+
+// A temporary video's id comes from the server: it must stay a plain name inside "tempo/",
+// and not a hidden one, which the clean-up would pass over.
+bool isPlainFileName(const QString& name) {
+  return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\') &&
+         !name.contains(QChar(0));
+}
+
+}  // namespace
+
+FileManager::FileManager(QString dataDir, CacheWords words, QObject* parent)
+    : QObject(parent), _dataDir(std::move(dataDir)), _words(std::move(words)) {}
+
+QString FileManager::directory(const QString& name) const {
+  const QString path = QDir(_dataDir).filePath(name);
+  QDir().mkpath(path);
+  return path + u'/';
+}
+
+QString FileManager::getFacepicPath() const { return directory("characters") + md5Hex("facepics"); }
+QString FileManager::getRenderpicPath() const { return directory("characters") + md5Hex("renderpics"); }
+QString FileManager::getTRFacepicPath() const { return directory("characters") + md5Hex("tr_facepics"); }
+QString FileManager::getTRRenderpicPath() const { return directory("characters") + md5Hex("tr_renderpics"); }
+QString FileManager::getRenderBackgroundpicPath() const {
+  return directory("characters") + md5Hex("render_backgroundpics");
+}
+QString FileManager::getSkillpicPath() const { return directory("skills") + md5Hex("skillpics"); }
+QString FileManager::getEffectpicPath() const { return directory("skills") + md5Hex("effectpics"); }
+QString FileManager::getRankpicPath() const { return directory("ranks") + md5Hex("rankpics"); }
+QString FileManager::getUserpicPath() const { return directory("user") + md5Hex("default_userpic"); }
+QString FileManager::getClanpicPath() const { return directory("clan") + md5Hex("default_clanpic"); }
+QString FileManager::getMissionpicPath(qint64 mission) const {
+  return directory("missions/pics") + md5Hex("mission" + QString::number(mission));
+}
+QString FileManager::getAssetPath(const QString& name) const { return directory("assets") + md5Hex(name); }
+QString FileManager::getAudioPath(const QString& name) const {
+  return directory("audios") + md5Hex(name) + (name.startsWith("sfx_") ? ".wav" : ".ogg");
+}
+
+QString FileManager::md5OfFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash digest(QCryptographicHash::Md5);
+  if (!digest.addData(&file)) return {};
+  return QString::fromLatin1(digest.result().toHex());
+}
+
+bool FileManager::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+const QString& FileManager::wordOf(wire::RecordKind kind) const {
+  switch (kind) {
+    case wire::RecordKind::Character: return _words.character;
+    case wire::RecordKind::Skill: return _words.skill;
+    case wire::RecordKind::Rank: return _words.rank;
+    case wire::RecordKind::Title: return _words.title;
+    case wire::RecordKind::Tag: return _words.tag;
+    case wire::RecordKind::Class: return _words.klass;
+    case wire::RecordKind::ManualItem: return _words.manualItem;
+    case wire::RecordKind::RenderBackground: return _words.renderBackground;
+    case wire::RecordKind::Mission: return _words.mission;
+  }
+  return _words.character;
+}
+
+QString FileManager::recordPath(wire::RecordKind kind, qint64 id) const {
+  return directory(kindDirectory(kind)) + md5Hex(QString::number(id));
+}
+
+QString FileManager::recordPassword(wire::RecordKind kind, const QString& fileName) const {
+  return md5Hex(wordOf(kind) + fileName);
+}
+
+std::optional<QString> FileManager::readDataFile(wire::RecordKind kind, qint64 id) const {
+  const QString path = recordPath(kind, id);
+  const std::optional<QByteArray> plain = EncryptedFile::read(path, recordPassword(kind, QFileInfo(path).fileName()));
+  if (!plain) return std::nullopt;
+  return QString::fromUtf8(*plain);
+}
+
+bool FileManager::saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const {
+  const QString path = recordPath(kind, id);
+  return EncryptedFile::write(path, json.toUtf8(), recordPassword(kind, QFileInfo(path).fileName()));
+}
+
+wire::Json FileManager::default_options() {
+  return wire::Json{{"MasterSlider", 0.3},          {"MusicSlider", 0.5},         {"SfxSlider", 1.0},
+                    {"oldFacepics", false},         {"titlesColor", "ffffff"},    {"subtitlesColor", "ffffff"},
+                    {"descriptionsColor", "ffffff"}, {"windowsColor", "00203c"},   {"progressColor", "ab1e2c"},
+                    {"skillBGColor", "e600203c"},   {"battleWindowColor", "e600203c"}, {"animations", true}};
+}
+
+bool FileManager::saveStored(const QString& word, const wire::Json& value) const {
+  QDir().mkpath(_dataDir);
+  const QString fileName = md5Hex(word);
+  return EncryptedFile::write(QDir(_dataDir).filePath(fileName), QByteArray::fromStdString(wire::compact(value)),
+                              md5Hex(word + fileName));
+}
+
+std::optional<wire::Json> FileManager::readStored(const QString& word) const {
+  const QString fileName = md5Hex(word);
+  const std::optional<QByteArray> plain = EncryptedFile::read(QDir(_dataDir).filePath(fileName), md5Hex(word + fileName));
+  if (!plain) return std::nullopt;
+  wire::Json value = wire::parse(plain->toStdString());
+  if (value.is_discarded()) return std::nullopt;
+  return value;
+}
+
+bool FileManager::saveOptions(const wire::Json& options) const { return saveStored(_words.options, options); }
+
+wire::Json FileManager::readOptions() const {
+  const std::optional<wire::Json> stored = readStored(_words.options);
+  return stored && stored->is_object() ? *stored : default_options();
+}
+
+bool FileManager::saveRemember(const wire::Json& value) const { return saveStored(_words.remember, value); }
+
+wire::Json FileManager::readRemember() const {
+  const std::optional<wire::Json> stored = readStored(_words.remember);
+  return stored && stored->is_object() ? *stored : wire::Json{{"u", ""}, {"p", ""}};
+}
+
+bool FileManager::saveGroupTeams(const wire::Json& groups) const { return saveStored(_words.groupTeams, groups); }
+
+wire::Json FileManager::readGroupTeams() const {
+  const std::optional<wire::Json> stored = readStored(_words.groupTeams);
+  return stored && stored->is_array() ? *stored : wire::Json::array();
+}
+
+std::optional<QString> FileManager::saveTempFile(const QString& id, const QByteArray& bytes) const {
+  if (!isPlainFileName(id)) return std::nullopt;
+  const QString path = directory("tempo") + id;
+  QFile::remove(path);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()) return path;
+  file.remove();
+  return std::nullopt;
+}
+
+void FileManager::startRemoveTemp() const {
+  QDir temp(directory("tempo"));
+  // Without QDir::Hidden the listing leaves hidden entries out, and they stay.
+  const QFileInfoList entries = temp.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& entry : entries) {
+    if (entry.isDir() && !entry.isSymLink()) {
+      QDir(entry.filePath()).removeRecursively();
+    } else {
+      QFile::remove(entry.filePath());
+    }
+  }
+}
+
+std::optional<QImage> FileManager::loadTexturePath(const QString& path) const {
+  QFile file(path);
+  if (!fileExists(path) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QImage image;
+  image.loadFromData(file.readAll(), "PNG");
+  return image;
+}
+
+void FileManager::set_filesLoaded(int value) {
+  _filesLoaded = value;
+  emit filesLoadedChanged(value);
+}
+
+int FileManager::loadedPercent() const {
+  if (_totalFiles <= 0) return 0;
+  // std::round takes halves away from zero.
+  return static_cast<int>(std::round(_filesLoaded * 100.0 / _totalFiles));
+}
+
+bool FileManager::doneLoading() {
+  if (_leaving || loadedPercent() < 100) return false;
+  _leaving = true;
+  QTimer::singleShot(kLeaveDelayMs, this, &FileManager::leaveLoading);
+  return true;
+}

@@ -1,0 +1,75 @@
+#include "singletons/GlobalServices.h"
+
+#include <QtGlobal>
+
+#include "data/characters/Characters.h"
+#include "data/clans/Clans.h"
+#include "data/classes/Classes.h"
+#include "data/manual/ManualItems.h"
+#include "data/missions/Missions.h"
+#include "data/ranks/Ranks.h"
+#include "data/renderbackground/RenderBackgrounds.h"
+#include "data/skills/Skills.h"
+#include "data/tags/Tags.h"
+#include "data/titles/Titles.h"
+#include "data/users/Users.h"
+#include "platform/FrameClock.h"
+#include "singletons/Assets.h"
+#include "singletons/FileManager.h"
+#include "singletons/Requests.h"
+#include "singletons/Server.h"
+#include "singletons/SoundManager.h"
+
+namespace {
+GlobalServices* g_services = nullptr;
+}
+
+GlobalServices::GlobalServices(const ClientSettings& settings, const QString& dataDir) : _settings(settings) {
+  Q_ASSERT(g_services == nullptr);
+  _frameClock = std::make_unique<FrameClock>();
+  _server = std::make_unique<Server>(settings.baseUrl, settings.version);
+  _requests = std::make_unique<Requests>(*_frameClock, settings.requestTimeoutSeconds);
+  _fileManager = std::make_unique<FileManager>(dataDir, settings.cacheWords);
+  _context = std::make_unique<ServiceContext>(
+      ServiceContext{*_server, *_requests, *_fileManager, _loadProblems, settings.recordFetchAttempts});
+  _assets = std::make_unique<Assets>(*_context);
+  _soundManager = std::make_unique<SoundManager>(*_context);
+  _characters = std::make_unique<Characters>(*_context);
+  _skills = std::make_unique<Skills>(*_context, *_characters);
+  _ranks = std::make_unique<Ranks>(*_context);
+  _titles = std::make_unique<Titles>(*_context);
+  _tags = std::make_unique<Tags>(*_context);
+  _classes = std::make_unique<Classes>(*_context);
+  _manualItems = std::make_unique<ManualItems>(*_context);
+  _missions = std::make_unique<Missions>(*_context, *_characters, *_ranks);
+  _renderBackgrounds = std::make_unique<RenderBackgrounds>(*_context);
+  _users = std::make_unique<Users>(*_context);
+  _clans = std::make_unique<Clans>(*_context);
+  g_services = this;
+}
+
+// Members go in the reverse order of their creation: the services before the request layer
+// their records are callers of, the request layer before the clock it steps on.
+GlobalServices::~GlobalServices() { g_services = nullptr; }
+
+void GlobalServices::resetStartup() {
+  _loadProblems.clear();
+  _fileManager->_totalFiles = 0;
+  _fileManager->set_filesLoaded(0);
+  _characters->reset();
+  _skills->reset();
+  _ranks->reset();
+  _titles->reset();
+  _tags->reset();
+  _classes->reset();
+  _manualItems->reset();
+  _missions->reset();
+  _renderBackgrounds->reset();
+  _users->reset();
+  _clans->reset();
+}
+
+GlobalServices& services() {
+  Q_ASSERT(g_services != nullptr);
+  return *g_services;
+}

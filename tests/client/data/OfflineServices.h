@@ -1,0 +1,42 @@
+#pragma once
+// The whole set of global services over a temporary data directory, with a base URL that is
+// never reached: the clock is not stepped, so requests stay queued and a test hands each
+// record its reply itself.
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "singletons/GlobalServices.h"
+#include "wire/Json.h"
+#include "wire/RecordKind.h"
+
+class OfflineServices {
+ public:
+  explicit OfflineServices(int recordFetchAttempts = 3);
+  ~OfflineServices();
+
+  GlobalServices& operator*() const { return *_services; }
+  GlobalServices* operator->() const { return _services.get(); }
+  QString dataDir() const { return _dir.path(); }
+
+  int queuedRequests() const;
+  int queuedDownloads() const;
+  int filesLoaded() const;
+
+ private:
+  QTemporaryDir _dir;
+  std::unique_ptr<GlobalServices> _services;
+};
+
+// The record with the "hash" the server would give it.
+wire::Json withHash(wire::RecordKind kind, wire::Json record);
+QString hashOf(wire::RecordKind kind, const wire::Json& record);
+// Its compact JSON text, as a reply or a cache file holds it.
+QString textOf(const wire::Json& record);
+
+// Records of each kind with every member the client reads; tests change what they look at.
+wire::Json characterRecord(qint64 id);
+wire::Json skillRecord(qint64 id, const wire::Json& owner);
+wire::Json rankRecord(qint64 id);
+wire::Json missionRecord(qint64 id);

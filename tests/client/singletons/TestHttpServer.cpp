@@ -1,0 +1,77 @@
+#include "TestHttpServer.h"
+
+namespace {
+// Every requester keeps its own connection open, so the server needs a worker for each.
+constexpr size_t kWorkers = 48;
+}  // namespace
+
+TestHttpServer::TestHttpServer() {
+  _server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  _server.set_keep_alive_timeout(1);
+  const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    handle(request, response);
+  };
+  _server.Get(".*", handler);
+  _server.Post(".*", handler);
+  _port = _server.bind_to_any_port("127.0.0.1");
+  _thread = std::thread([this] { _server.listen_after_bind(); });
+}
+
+TestHttpServer::~TestHttpServer() {
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _released.notify_all();
+  _server.stop();
+  _thread.join();
+}
+
+QString TestHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }
+
+void TestHttpServer::respond(const std::string& path, int status, std::string body) {
+  std::lock_guard lock(_mutex);
+  _fixed[path] = {status, std::move(body)};
+}
+
+void TestHttpServer::release(int count) {
+  {
+    std::lock_guard lock(_mutex);
+    _permits += count;
+  }
+  _released.notify_all();
+}
+
+std::vector<TestHttpServer::Seen> TestHttpServer::seen() const {
+  std::lock_guard lock(_mutex);
+  return _seen;
+}
+
+int TestHttpServer::held() const {
+  std::lock_guard lock(_mutex);
+  return _held;
+}
+
+void TestHttpServer::handle(const httplib::Request& request, httplib::Response& response) {
+  std::unique_lock lock(_mutex);
+  _seen.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body});
+  if (request.path.starts_with("/hold")) {
+    ++_held;
+    _released.wait(lock, [this] { return _stopping || _permits > 0; });
+    --_held;
+    if (!_stopping) --_permits;
+    response.set_content("held", "text/plain");
+  } else if (request.path.starts_with("/echo")) {
+    response.set_content(request.body, "text/plain");
+  } else if (request.path.starts_with("/status/")) {
+    response.status = std::stoi(request.path.substr(8));
+    response.set_content("status " + std::to_string(response.status), "text/plain");
+  } else if (const auto fixed = _fixed.find(request.path); fixed != _fixed.end()) {
+    response.status = fixed->second.first;
+    response.set_content(fixed->second.second, "application/octet-stream");
+  } else if (request.method == "POST") {
+    response.set_content("ok", "text/plain");
+  } else {
+    response.status = 404;
+  }
+}

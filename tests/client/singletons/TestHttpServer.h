@@ -1,0 +1,56 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the request layer's tests. Paths:
+//   "/hold..."  waits until the test releases it (or the server stops), then answers 200 "held";
+//   "/echo..."  answers 200 with the request body;
+//   "/status/N" answers status N with the body "status N";
+//   any path given to respond() answers what was given; any other POST answers 200 "ok",
+//   any other GET 404.
+#include <httplib.h>
+
+#include <QString>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TestHttpServer {
+ public:
+  struct Seen {
+    std::string method;
+    std::string path;
+    std::string contentType;
+    std::string body;
+  };
+
+  TestHttpServer();
+  ~TestHttpServer();
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  QString baseUrl() const;  // "http://127.0.0.1:PORT/"
+  QString url(const QString& path) const { return baseUrl() + path.mid(1); }
+
+  void respond(const std::string& path, int status, std::string body);
+  // Lets this many held requests answer.
+  void release(int count);
+  std::vector<Seen> seen() const;
+  int seenCount() const { return static_cast<int>(seen().size()); }
+  int held() const;
+
+ private:
+  void handle(const httplib::Request& request, httplib::Response& response);
+
+  httplib::Server _server;
+  int _port = 0;
+  std::thread _thread;
+  mutable std::mutex _mutex;
+  std::condition_variable _released;
+  int _permits = 0;
+  int _held = 0;
+  bool _stopping = false;
+  std::vector<Seen> _seen;
+  std::map<std::string, std::pair<int, std::string>> _fixed;
+};

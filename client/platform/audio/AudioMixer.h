@@ -1,0 +1,60 @@
+#pragma once
+// The program's one mixer: it adds up every playing sound player, at its bus's gain, and
+// feeds the sum to the audio output. Without an output device, or once the output fails,
+// it goes on mixing into nothing on a timer, so players still advance and finish.
+#include <QAudio>
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QObject>
+#include <QTimer>
+
+#include <span>
+#include <vector>
+
+#include "platform/audio/AudioBuses.h"
+
+class MixerDevice;
+class QAudioSink;
+class SoundPlayer;
+
+class AudioMixer : public QObject {
+  Q_OBJECT
+ public:
+  explicit AudioMixer(QObject* parent = nullptr);
+  ~AudioMixer() override;
+
+  AudioBuses& buses() { return _buses; }
+  const AudioBuses& buses() const { return _buses; }
+
+  // A null device, an unsupported format or a sink that fails to start gives silent mixing.
+  void start(const QAudioDevice& device = QMediaDevices::defaultAudioOutput());
+  void stop();
+  bool running() const { return audible() || _silentTimer.isActive(); }
+  // Whether the mix reaches an output device.
+  bool audible() const { return _sink != nullptr; }
+
+  // Mixes the next out.size() / 2 stereo frames into out and moves every player on.
+  void render(std::span<float> out);
+  // Mixes the given time into nothing, as the silent timer does.
+  void step(double seconds);
+
+ private:
+  friend class SoundPlayer;
+  void attach(SoundPlayer* player);
+  void detach(SoundPlayer* player);
+
+  void startSilent();
+  void closeSink();
+  void onSinkStateChanged(QAudio::State state);
+  void onSilentTimer();
+
+  AudioBuses _buses;
+  std::vector<SoundPlayer*> _players;
+  QAudioSink* _sink = nullptr;
+  MixerDevice* _device = nullptr;
+  QTimer _silentTimer;
+  QElapsedTimer _sinceSilentStep;
+  double _pendingFrames = 0.0;
+  std::vector<float> _silentMix;
+};

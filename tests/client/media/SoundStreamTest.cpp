@@ -66,7 +66,7 @@ class SoundStreamTest : public QObject {
     QTest::addColumn<int>("mixerFrames");
     QTest::addColumn<float>("left");
     QTest::addColumn<float>("right");
-    // Frame values: 0.5 then -0.25 then 0.125 ... per channel, as makeFrames writes them.
+    // Every frame holds 0.5, -0.25 and 0.125 in its first, second and third channel.
     QTest::newRow("stereo kept") << 2 << 44100 << 100 << 100 << 0.5f << -0.25f;
     QTest::newRow("mono on both sides") << 1 << 44100 << 100 << 100 << 0.5f << 0.5f;
     QTest::newRow("three channels averaged") << 3 << 44100 << 100 << 100 << 0.125f << 0.125f;
@@ -116,7 +116,8 @@ class SoundStreamTest : public QObject {
     QTest::newRow("random bytes") << randomBytes(4096) << "Could not decode the sound";
     QTest::newRow("no bytes") << QByteArray() << "Could not decode the sound";
     QTest::newRow("a cut WAV header") << makeSteadyWav(44100, 100, 0.5f).left(20) << "Could not decode the sound";
-    QTest::newRow("an Ogg page of nothing") << QByteArray("OggS\0\2\0\0\0\0\0\0\0\0", 14) << "Could not decode the sound";
+    QTest::newRow("an Ogg page of nothing") << QByteArray("OggS\0\2\0\0\0\0\0\0\0\0", 14)
+                                            << "Could not decode the sound";
     // Ten minutes is the longest; this one lasts a little over at a low rate, so it is small.
     QTest::newRow("too long") << makeSteadyWav(1000, 601 * 1000, 0.0f) << "longer than 600 seconds";
   }

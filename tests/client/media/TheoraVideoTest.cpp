@@ -62,8 +62,9 @@ class TheoraVideoTest : public QObject {
       for (const QPoint at : {QPoint(0, 0), QPoint(size.width() / 2, size.height() / 2),
                               QPoint(size.width() - 1, size.height() - 1)}) {
         const QColor got = video.frame().pixelColor(at);
-        QVERIFY2(nearColour(got, colours[std::size_t(f)]),
-                 qPrintable(QStringLiteral("frame %1: %2 for %3").arg(f).arg(describe(got), describe(colours[std::size_t(f)]))));
+        const QColor wanted = colours[std::size_t(f)];
+        QVERIFY2(nearColour(got, wanted),
+                 qPrintable(QStringLiteral("frame %1: %2 for %3").arg(f).arg(describe(got), describe(wanted))));
       }
     }
     QVERIFY(!video.readFrame());
@@ -89,11 +90,14 @@ class TheoraVideoTest : public QObject {
     const QRect quarters[] = {{0, 0, 16, 12}, {16, 0, 16, 12}, {0, 12, 16, 12}, {16, 12, 16, 12}};
     for (int q = 0; q < 4; ++q) {
       for (int y = quarters[q].top(); y <= quarters[q].bottom(); ++y) {
-        for (int x = quarters[q].left(); x <= quarters[q].right(); ++x) quadrants.setPixelColor(x, y, colours[std::size_t(q)]);
+        for (int x = quarters[q].left(); x <= quarters[q].right(); ++x) {
+          quadrants.setPixelColor(x, y, colours[std::size_t(q)]);
+        }
       }
     }
     TheoraVideo video;
-    QVERIFY(video.open(writeVideo("quadrants.ogv", makeTestVideo({quadrants}, 4, th_pixel_fmt(pixelFormat), offset).bytes)));
+    const TestVideo made = makeTestVideo({quadrants}, 4, th_pixel_fmt(pixelFormat), offset);
+    QVERIFY(video.open(writeVideo("quadrants.ogv", made.bytes)));
     QVERIFY(video.readFrame());
     for (int q = 0; q < 4; ++q) {
       // Corners and centre of each quadrant, away from the edges the coding blurs.
@@ -133,8 +137,8 @@ class TheoraVideoTest : public QObject {
       for (qsizetype i = made.headerBytes / 2; i < made.headerBytes - 8; ++i) bytes[i] = char(0x5a);
       return bytes;
     }() << "headers";
-    QTest::newRow("a frame too wide") << makeTestVideo(solidFrames({Qt::red}, QSize(TheoraVideo::kMaxSide + 16, 16))).bytes
-                                      << "frame size of 4112x16";
+    const QSize tooWide(TheoraVideo::kMaxSide + 16, 16);
+    QTest::newRow("a frame too wide") << makeTestVideo(solidFrames({Qt::red}, tooWide)).bytes << "frame size of 4112x16";
     QFile theme(QStringLiteral(TRIAD_CONTENT_DIR "/client_audio/main_theme.ogg"));
     QVERIFY(theme.open(QIODevice::ReadOnly));
     QTest::newRow("an Ogg file of sound only") << theme.readAll() << "is not an Ogg Theora video";
@@ -161,7 +165,8 @@ class TheoraVideoTest : public QObject {
   void aDamagedTailEndsTheVideoEarly_data() {
     const TestVideo made = makeTestVideo(solidFrames(testColours()));
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("cut in its frames") << made.bytes.left(made.headerBytes + (made.bytes.size() - made.headerBytes) / 2);
+    const qsizetype halfTheFrames = (made.bytes.size() - made.headerBytes) / 2;
+    QTest::newRow("cut in its frames") << made.bytes.left(made.headerBytes + halfTheFrames);
     QTest::newRow("random bytes after the headers") << made.bytes.left(made.headerBytes) + randomBytes(4096);
     QTest::newRow("frames scrambled") << [&] {
       QByteArray bytes = made.bytes;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace server {
 namespace {
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 // The raw values of one layer of settings (the config file, then the flags over it).
 using Values = std::map<std::string, std::string>;
 
-const char* const kKeys[] = {"listen", "data", "content"};
+const char* const kKeys[] = {"listen", "data", "content", "client-version", "proof-window", "session-lifetime", "secret"};
 
 bool isKey(const std::string& key) {
   for (const char* known : kKeys) {
@@ -66,6 +68,15 @@ bool parseListen(const std::string& text, Settings& settings) {
   return true;
 }
 
+// A whole number of seconds from 1 to 10 years' worth.
+std::optional<long long> parseSeconds(const std::string& text) {
+  constexpr long long kMostSeconds = 10LL * 366 * 24 * 60 * 60;
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const long long seconds = std::stoll(text);
+  if (seconds < 1 || seconds > kMostSeconds) return std::nullopt;
+  return seconds;
+}
+
 fs::path defaultConfigFile(const Environment& environment) {
   if (!environment.xdgConfigHome.empty()) return fs::path(environment.xdgConfigHome) / "triad" / "triad-server.conf";
   if (!environment.home.empty()) return fs::path(environment.home) / ".config" / "triad" / "triad-server.conf";
@@ -91,7 +102,11 @@ std::string usageText() {
          "  --listen HOST:PORT  address to serve on (default 127.0.0.1:8470; port 0 picks a free port)\n"
          "  --data DIR          database and stored files (default $XDG_DATA_HOME/triad-server)\n"
          "  --content DIR       the built content pack (default " TRIAD_DEFAULT_CONTENT_DIR ")\n"
-         "  --config FILE       settings file of 'key = value' lines with keys listen, data, content\n"
+         "  --client-version TEXT  the version text of the client's log-in proofs (default 1.0.0)\n"
+         "  --proof-window SECONDS  how far a log-in's time may lie from the server's (default 300)\n"
+         "  --session-lifetime SECONDS  how long a session lives after its last use (default 604800)\n"
+         "  --secret FILE       the server's secret key, made at the first start (default DATA/secret.key)\n"
+         "  --config FILE       settings file of 'key = value' lines with the keys above, without \"--\"\n"
          "                      (default $XDG_CONFIG_HOME/triad/triad-server.conf, read if it exists)\n"
          "  --help              this text\n";
 }
@@ -129,7 +144,18 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
   }
   if (auto it = values.find("data"); it != values.end()) settings.dataDir = it->second;
   if (auto it = values.find("content"); it != values.end()) settings.contentDir = it->second;
+  if (auto it = values.find("client-version"); it != values.end()) settings.clientVersion = it->second;
+  for (const auto& [key, target] : {std::pair{"proof-window", &settings.proofWindowSeconds},
+                                    std::pair{"session-lifetime", &settings.sessionLifetimeSeconds}}) {
+    const auto it = values.find(key);
+    if (it == values.end()) continue;
+    const std::optional<long long> seconds = parseSeconds(it->second);
+    if (!seconds) return failure(std::string(key) + ": expected a whole number of seconds above 0, got '" + it->second + "'");
+    *target = *seconds;
+  }
+  if (auto it = values.find("secret"); it != values.end()) settings.secretFile = it->second;
   if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");
+  if (settings.secretFile.empty()) settings.secretFile = settings.dataDir / "secret.key";
   return SettingsOutcome{settings, false, ""};
 }
 

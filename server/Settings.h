@@ -12,6 +12,14 @@ struct Settings {
   int port = 8470;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  // The version text the client mixes into its log-in proofs; must equal its Server/version.
+  std::string clientVersion = "1.0.0";
+  // How far the time of a log-in or registration may lie from the server's, in seconds.
+  long long proofWindowSeconds = 300;
+  // How long a session key lives after its last use, in seconds.
+  long long sessionLifetimeSeconds = 7 * 24 * 60 * 60;
+  // The server's secret key; empty: "secret.key" in the data directory.
+  std::filesystem::path secretFile;
 };
 
 // The parts of the environment the defaults are made of; empty when unset.

@@ -7,18 +7,17 @@
 #include <string>
 #include <thread>
 
+#include "server/Services.h"
 #include "server/Settings.h"
-#include "server/api/CatalogApi.h"
 #include "server/api/HttpServer.h"
 #include "server/api/Router.h"
 #include "server/core/catalog/CatalogLoader.h"
+#include "server/core/accounts/SecretKey.h"
 #include "server/core/catalog/PackError.h"
 #include "server/store/SqliteStore.h"
 #include "server/store/Statement.h"
 
 namespace {
-
-constexpr const char* kDatabaseFile = "triad-server.sqlite3";
 
 int fail(const std::string& message) {
   std::cerr << "triad-server: " << message << std::endl;
@@ -50,21 +49,26 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<server::store::Store> store;
   std::optional<server::catalog::Catalog> catalog;
+  std::string secretKey;
   try {
     std::filesystem::create_directories(settings.dataDir);
     // Opened at start so the migrations run before the first request.
-    store = std::make_unique<server::store::SqliteStore>(settings.dataDir / kDatabaseFile);
+    store = std::make_unique<server::store::SqliteStore>(server::store::databaseFile(settings.dataDir));
     catalog.emplace(server::catalog::loadCatalog(settings.contentDir));
+    secretKey = server::accounts::loadSecretKey(settings.secretFile);
   } catch (const std::filesystem::filesystem_error& error) {
     return fail(error.what());
   } catch (const server::store::StoreError& error) {
     return fail(std::string("store: ") + error.what());
   } catch (const server::catalog::PackError& error) {
     return fail(std::string("content pack: ") + error.what());
+  } catch (const server::accounts::SecretKeyError& error) {
+    return fail(std::string("secret key: ") + error.what());
   }
 
+  server::Services services(*store, *catalog, settings, std::move(secretKey));
   server::api::Router router;
-  server::api::addCatalogRoutes(router, *catalog);
+  services.addRoutes(router);
   server::api::HttpServer http(router);
   const std::optional<int> port = http.bind(settings.host, settings.port);
   if (!port) return fail("cannot listen on " + settings.host + ":" + std::to_string(settings.port));

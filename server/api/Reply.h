@@ -10,6 +10,9 @@ struct Reply {
   std::string body;
 };
 
+// What a look-up by name answers when no record has that name: a JSON text holding {}.
+inline constexpr const char* kNothingByThatName = "\"{}\"";
+
 inline Reply textReply(std::string text) { return Reply{200, "text/plain; charset=utf-8", std::move(text)}; }
 inline Reply jsonReply(std::string compactJson) { return Reply{200, "application/json", std::move(compactJson)}; }
 inline Reply notFoundReply() { return Reply{404, "text/plain; charset=utf-8", "not found"}; }

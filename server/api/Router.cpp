@@ -27,6 +27,10 @@ void Router::post(std::string_view path, std::string refusal, PostHandler handle
 
 void Router::get(std::string_view path, GetHandler handler) { gets_[routeKey(path)] = std::move(handler); }
 
+void Router::getUnder(std::string_view prefix, GetUnderHandler handler) {
+  getsUnder_[routeKey(prefix)] = std::move(handler);
+}
+
 Reply Router::handlePost(std::string_view path, std::optional<std::string_view> body) const {
   auto route = posts_.find(routeKey(path));
   if (route == posts_.end()) return notFoundReply();
@@ -37,9 +41,14 @@ Reply Router::handlePost(std::string_view path, std::optional<std::string_view> 
 }
 
 Reply Router::handleGet(std::string_view path) const {
-  auto route = gets_.find(routeKey(path));
-  if (route == gets_.end()) return notFoundReply();
-  return route->second();
+  const std::string key = routeKey(path);
+  if (auto route = gets_.find(key); route != gets_.end()) return route->second();
+  for (const auto& [prefix, handler] : getsUnder_) {
+    if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) {
+      return handler(std::string_view(key).substr(prefix.size()));
+    }
+  }
+  return notFoundReply();
 }
 
 }  // namespace server::api

@@ -18,10 +18,13 @@ class Router {
  public:
   using PostHandler = std::function<Reply(const wire::Json& body)>;  // body is always a JSON object
   using GetHandler = std::function<Reply()>;
+  using GetUnderHandler = std::function<Reply(std::string_view rest)>;  // rest: the path after the prefix
 
   // refusal: the text answered to a body that is not a usable JSON object.
   void post(std::string_view path, std::string refusal, PostHandler handler);
   void get(std::string_view path, GetHandler handler);
+  // Every path that begins with prefix and is no exact route; the handler judges the rest.
+  void getUnder(std::string_view prefix, GetUnderHandler handler);
 
   // body: nothing when it could not be read whole (too large, cut short). Any content
   // type: the text is read as JSON.
@@ -35,6 +38,7 @@ class Router {
   };
   std::map<std::string, PostRoute, std::less<>> posts_;
   std::map<std::string, GetHandler, std::less<>> gets_;
+  std::map<std::string, GetUnderHandler, std::less<>> getsUnder_;
 };
 
 }  // namespace server::api

@@ -10,6 +10,109 @@ const std::vector<Migration>& migrations() {
           applied_at INTEGER NOT NULL
         );
       )sql"},
+      // Accounts, their sessions and log-in proofs, what each player owns, and clans.
+      {2, R"sql(
+        CREATE TABLE users (
+          id_user INTEGER PRIMARY KEY,
+          name TEXT NOT NULL,
+          name_key TEXT NOT NULL UNIQUE,      -- the name in lower case: names are unique without case
+          password_digest TEXT NOT NULL,      -- sealed with the server's secret key
+          register_time INTEGER NOT NULL,
+          has_image INTEGER NOT NULL DEFAULT 0,
+          team TEXT NOT NULL DEFAULT '0|0|0',
+          user_level INTEGER NOT NULL DEFAULT 1,
+          user_title INTEGER NOT NULL DEFAULT 0,
+          xp INTEGER NOT NULL DEFAULT 0,
+          hide_team INTEGER NOT NULL DEFAULT 0,
+          ladder_rank INTEGER NOT NULL DEFAULT 0,
+          win INTEGER NOT NULL DEFAULT 0,
+          lose INTEGER NOT NULL DEFAULT 0,
+          streak INTEGER NOT NULL DEFAULT 0,
+          highest_streak INTEGER NOT NULL DEFAULT 0,
+          highest_level INTEGER NOT NULL DEFAULT 1
+        );
+        CREATE TABLE user_characters (
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          id_character INTEGER NOT NULL,
+          PRIMARY KEY (id_user, id_character)
+        );
+        CREATE TABLE user_missions (
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          id_mission INTEGER NOT NULL,
+          PRIMARY KEY (id_user, id_mission)
+        );
+        CREATE TABLE user_mission_goals (
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          id_mission_goal INTEGER NOT NULL,
+          amount INTEGER NOT NULL,
+          PRIMARY KEY (id_user, id_mission_goal)
+        );
+        CREATE TABLE user_titles (
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          id_title INTEGER NOT NULL,
+          PRIMARY KEY (id_user, id_title)
+        );
+        CREATE TABLE sessions (
+          key_hash TEXT PRIMARY KEY,          -- SHA-256 of the key: the key itself is never kept
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          expires_at INTEGER NOT NULL,
+          refreshed_at INTEGER NOT NULL
+        );
+        CREATE INDEX sessions_by_user ON sessions (id_user);
+        CREATE TABLE login_proofs (
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          proof TEXT NOT NULL,
+          expires_at INTEGER NOT NULL,
+          PRIMARY KEY (id_user, proof)
+        );
+        CREATE INDEX login_proofs_by_expiry ON login_proofs (expires_at);
+
+        CREATE TABLE clans (
+          id_clan INTEGER PRIMARY KEY,
+          name TEXT NOT NULL,
+          name_key TEXT NOT NULL UNIQUE,
+          abbreviation TEXT NOT NULL,
+          bio TEXT,
+          created_time INTEGER NOT NULL,
+          has_image INTEGER NOT NULL DEFAULT 0,
+          xp INTEGER NOT NULL DEFAULT 0,
+          ladder_rank INTEGER NOT NULL DEFAULT 0,
+          win INTEGER NOT NULL DEFAULT 0,
+          lose INTEGER NOT NULL DEFAULT 0
+        );
+        -- Roles 1 to 5 are the base roles every clan has; a clan's own roles take ids above 5.
+        CREATE TABLE clan_roles (
+          id_clan INTEGER NOT NULL REFERENCES clans (id_clan) ON DELETE CASCADE,
+          id_role INTEGER NOT NULL,
+          role_base INTEGER NOT NULL CHECK (role_base BETWEEN 1 AND 5),
+          role_name TEXT NOT NULL,
+          can_disband INTEGER NOT NULL DEFAULT 0,
+          can_manage INTEGER NOT NULL DEFAULT 0,
+          can_xp INTEGER NOT NULL DEFAULT 0,
+          can_invite INTEGER NOT NULL DEFAULT 0,
+          PRIMARY KEY (id_clan, id_role)
+        );
+        -- A player belongs to one clan at most.
+        CREATE TABLE clan_members (
+          id_user INTEGER PRIMARY KEY REFERENCES users (id_user) ON DELETE CASCADE,
+          id_clan INTEGER NOT NULL REFERENCES clans (id_clan) ON DELETE CASCADE,
+          id_role INTEGER NOT NULL CHECK (id_role BETWEEN 1 AND 5),
+          id_custom_role INTEGER,
+          contribution INTEGER NOT NULL DEFAULT 0,
+          joined_time INTEGER NOT NULL,
+          FOREIGN KEY (id_clan, id_role) REFERENCES clan_roles (id_clan, id_role),
+          FOREIGN KEY (id_clan, id_custom_role) REFERENCES clan_roles (id_clan, id_role)
+        );
+        CREATE INDEX clan_members_by_clan ON clan_members (id_clan);
+        CREATE TABLE clan_invites (
+          id_clan_invite INTEGER PRIMARY KEY,
+          id_clan INTEGER NOT NULL REFERENCES clans (id_clan) ON DELETE CASCADE,
+          id_user INTEGER NOT NULL REFERENCES users (id_user) ON DELETE CASCADE,
+          invited_by INTEGER REFERENCES users (id_user) ON DELETE SET NULL,
+          created_time INTEGER NOT NULL,
+          UNIQUE (id_clan, id_user)
+        );
+      )sql"},
   };
   return all;
 }

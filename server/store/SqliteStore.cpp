@@ -45,16 +45,34 @@ void SqliteStore::execute(std::string_view sql) {
 
 void SqliteStore::transaction(const std::function<void()>& work) {
   std::lock_guard lock(mutex_);
+  if (transactionDepth_ > 0) {
+    // Joins the transaction under way, which ends with it.
+    work();
+    return;
+  }
   // IMMEDIATE takes the write lock at the start, so two writers never deadlock on upgrading.
   execute("BEGIN IMMEDIATE");
+  ++transactionDepth_;
   try {
     work();
+    --transactionDepth_;
     execute("COMMIT");
   } catch (...) {
+    transactionDepth_ = 0;
     // A failed statement may already have ended the transaction on its own.
     if (sqlite3_get_autocommit(db_.get()) == 0) execute("ROLLBACK");
     throw;
   }
+}
+
+std::vector<Row> SqliteStore::query(std::string_view sql, const std::vector<Value>& params) {
+  std::lock_guard lock(mutex_);
+  Statement statement(db_.get(), sql);
+  if (statement.empty()) throw StoreError("query: no statement");
+  for (std::size_t i = 0; i < params.size(); ++i) statement.bind(static_cast<int>(i + 1), params[i]);
+  std::vector<Row> rows;
+  while (statement.step()) rows.push_back(statement.row());
+  return rows;
 }
 
 int SqliteStore::recordedVersion() {

@@ -13,6 +13,11 @@
 
 namespace server::store {
 
+// The database file of a data folder.
+inline std::filesystem::path databaseFile(const std::filesystem::path& dataDir) {
+  return dataDir / "triad-server.sqlite3";
+}
+
 class SqliteStore final : public Store {
  public:
   // Opens the file (creating it) and applies, in order, each migration not yet recorded.
@@ -22,6 +27,7 @@ class SqliteStore final : public Store {
                        const std::vector<Migration>& migrations = store::migrations());
 
   void transaction(const std::function<void()>& work) override;
+  std::vector<Row> query(std::string_view sql, const std::vector<Value>& params = {}) override;
   int schemaVersion() override;
 
  private:
@@ -34,8 +40,10 @@ class SqliteStore final : public Store {
   void migrate(const std::vector<Migration>& migrations);
 
   std::unique_ptr<sqlite3, Closer> db_;
-  // One connection serves every request thread, one transaction at a time.
-  std::mutex mutex_;
+  int transactionDepth_ = 0;  // guarded by mutex_
+  // One connection serves every request thread, one transaction at a time; recursive so
+  // that the queries of a transaction's work pass while other threads wait.
+  std::recursive_mutex mutex_;
 };
 
 }  // namespace server::store

@@ -22,6 +22,19 @@ Statement& Statement::bind(int index, std::int64_t value) {
   return *this;
 }
 
+Statement& Statement::bind(int index, const Value& value) {
+  int code = SQLITE_OK;
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+    code = sqlite3_bind_int64(statement_, index, *whole);
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    code = sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else {
+    code = sqlite3_bind_null(statement_, index);
+  }
+  check(db_, code, "bind");
+  return *this;
+}
+
 bool Statement::step() {
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
@@ -38,7 +51,22 @@ std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(
 
 std::string Statement::text(int column) const {
   const auto* bytes = sqlite3_column_text(statement_, column);
-  return bytes == nullptr ? "" : reinterpret_cast<const char*>(bytes);
+  if (bytes == nullptr) return "";
+  return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
+Row Statement::row() const {
+  Row row;
+  const int count = sqlite3_column_count(statement_);
+  row.columns.reserve(static_cast<std::size_t>(count));
+  for (int column = 0; column < count; ++column) {
+    switch (sqlite3_column_type(statement_, column)) {
+      case SQLITE_NULL: row.columns.emplace_back(nullptr); break;
+      case SQLITE_INTEGER: row.columns.emplace_back(integer(column)); break;
+      default: row.columns.emplace_back(text(column)); break;
+    }
+  }
+  return row;
 }
 
 }  // namespace server::store

@@ -3,15 +3,12 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace server::store {
+#include "server/store/Store.h"
 
-struct StoreError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+namespace server::store {
 
 class Statement {
  public:
@@ -25,6 +22,7 @@ class Statement {
   bool empty() const { return statement_ == nullptr; }
 
   Statement& bind(int index, std::int64_t value);
+  Statement& bind(int index, const Value& value);
 
   // Advances one row: true while a row is there to read.
   bool step();
@@ -32,6 +30,8 @@ class Statement {
 
   std::int64_t integer(int column) const;
   std::string text(int column) const;
+  // The current row whole, each column as NULL, a whole number or a text.
+  Row row() const;
 
  private:
   sqlite3* db_;

@@ -84,4 +84,16 @@ TEST(Router, HandsOnlyJsonObjectsToHandlers) {
   }
 }
 
+TEST(Router, HandsTheRestOfAPathUnderAPrefix) {
+  Router router;
+  router.get("/get/user/default_userpic.png", [] { return server::api::textReply("default"); });
+  router.getUnder("/get/user/pics/", [](std::string_view rest) { return server::api::textReply(std::string(rest)); });
+  EXPECT_EQ(router.handleGet("//get/user/pics/12.png").body, "12.png");
+  EXPECT_EQ(router.handleGet("/get/user/pics/a/../b").body, "a/../b");
+  EXPECT_EQ(router.handleGet("/get/user/default_userpic.png").body, "default");
+  EXPECT_EQ(router.handleGet("/get/user/pics/").status, 404);
+  EXPECT_EQ(router.handleGet("/get/user/pics").status, 404);
+  EXPECT_EQ(router.handlePost("/get/user/pics/12.png", "{}").status, 404);
+}
+
 }  // namespace

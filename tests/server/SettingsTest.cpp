@@ -112,6 +112,11 @@ const BadCase kBadCases[] = {
     {{}, "data /srv\n", "triad-server.conf:1: expected 'key = value'"},
     {{}, "listen = nowhere\n", "got 'nowhere'"},
     {{}, "content =\n", "content: empty value"},
+    {{"--proof-window", "0"}, nullptr, "proof-window: expected a whole number of seconds above 0, got '0'"},
+    {{"--proof-window", "-5"}, nullptr, "got '-5'"},
+    {{"--session-lifetime", "1h"}, nullptr, "session-lifetime: expected a whole number of seconds above 0"},
+    {{"--session-lifetime", "99999999999"}, nullptr, "got '99999999999'"},
+    {{"--client-version", ""}, nullptr, "client-version: empty value"},
 };
 
 TEST(Settings, RefusesBadFlagsAndValues) {
@@ -124,6 +129,26 @@ TEST(Settings, RefusesBadFlagsAndValues) {
     EXPECT_FALSE(outcome.helpAsked);
     EXPECT_NE(outcome.error.find(c.errorPart), std::string::npos) << outcome.error;
   }
+}
+
+TEST(Settings, ReadsTheAccountSettings) {
+  TempDir home;
+  const auto defaults = server::parseSettings({"--data", "/srv/triad"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(defaults.settings) << defaults.error;
+  EXPECT_EQ(defaults.settings->clientVersion, "1.0.0");
+  EXPECT_EQ(defaults.settings->proofWindowSeconds, 300);
+  EXPECT_EQ(defaults.settings->sessionLifetimeSeconds, 604800);
+  EXPECT_EQ(defaults.settings->secretFile, fs::path("/srv/triad/secret.key"));
+
+  writeFile(home.path() / ".config/triad/triad-server.conf",
+            "client-version = 2.0.1\nproof-window = 90\nsecret = /etc/triad/secret.key\n");
+  const auto given = server::parseSettings({"--session-lifetime", "3600"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(given.settings) << given.error;
+  EXPECT_EQ(given.settings->clientVersion, "2.0.1");
+  EXPECT_EQ(given.settings->proofWindowSeconds, 90);
+  EXPECT_EQ(given.settings->sessionLifetimeSeconds, 3600);
+  EXPECT_EQ(given.settings->secretFile, fs::path("/etc/triad/secret.key"));
+  EXPECT_NE(server::usageText().find("--client-version TEXT"), std::string::npos);
 }
 
 TEST(Settings, NeedsSomeDataDirectory) {

@@ -1,0 +1,43 @@
+#include "server/Services.h"
+
+#include "server/api/AccountsApi.h"
+#include "server/api/CatalogApi.h"
+#include "server/api/ClansApi.h"
+#include "server/api/PicturesApi.h"
+#include "server/api/UsersApi.h"
+#include "server/core/catalog/PackLayout.h"
+
+namespace server {
+namespace {
+
+std::string packPicture(const catalog::Catalog& catalog, std::string_view digestKey) {
+  for (const catalog::PackPicture& picture : catalog::kPackPictures) {
+    if (picture.digestKey != digestKey) continue;
+    const auto download = catalog.downloads.find(std::string(picture.url));
+    if (download != catalog.downloads.end()) return download->second.bytes;
+  }
+  return "";
+}
+
+}  // namespace
+
+Services::Services(store::Store& store, const catalog::Catalog& catalog, const Settings& settings,
+                   std::string secretKey, Clock clock)
+    : catalog_(catalog),
+      roster_(catalog::rosterOf(catalog)),
+      sealer_(std::move(secretKey)),
+      sessions(store, clock, settings.sessionLifetimeSeconds),
+      accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
+      users(store, roster_),
+      clans(store, clock),
+      pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")) {}
+
+void Services::addRoutes(api::Router& router) {
+  api::addCatalogRoutes(router, catalog_);
+  api::addAccountRoutes(router, accounts);
+  api::addUserRoutes(router, users, sessions);
+  api::addClanRoutes(router, clans, sessions);
+  api::addPictureRoutes(router, pictures);
+}
+
+}  // namespace server

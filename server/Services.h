@@ -1,0 +1,42 @@
+#pragma once
+// The domains of the running server over one store and the catalog, and their routes.
+#include <string>
+
+#include "server/Settings.h"
+#include "server/api/Router.h"
+#include "server/core/Clock.h"
+#include "server/core/accounts/Accounts.h"
+#include "server/core/accounts/Sealer.h"
+#include "server/core/accounts/Sessions.h"
+#include "server/core/catalog/Catalog.h"
+#include "server/core/catalog/Roster.h"
+#include "server/core/clans/Clans.h"
+#include "server/core/pictures/Pictures.h"
+#include "server/core/users/Users.h"
+#include "server/store/Store.h"
+
+namespace server {
+
+class Services {
+ public:
+  // secretKey: the 32 bytes of the server's secret key. store and catalog must outlive this.
+  Services(store::Store& store, const catalog::Catalog& catalog, const Settings& settings, std::string secretKey,
+           Clock clock = systemUnixSeconds);
+
+  // Every route of the server; they use this object, which must outlive the router.
+  void addRoutes(api::Router& router);
+
+ private:
+  const catalog::Catalog& catalog_;
+  const catalog::Roster roster_;
+  const accounts::Sealer sealer_;
+
+ public:
+  accounts::Sessions sessions;
+  accounts::Accounts accounts;
+  users::Users users;
+  clans::Clans clans;
+  pictures::Pictures pictures;
+};
+
+}  // namespace server

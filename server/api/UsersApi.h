@@ -1,0 +1,16 @@
+#pragma once
+// Player records by id or name, the owner's unlocked characters and missions, and the team.
+#include "server/api/Router.h"
+#include "server/core/accounts/Sessions.h"
+#include "server/core/users/Users.h"
+
+namespace server::api {
+
+// The refusal of the user endpoints; "set/team/" answers kTeamSaved when it stored the team.
+inline constexpr const char* kUserRefusal = "F";
+inline constexpr const char* kTeamSaved = "T";
+
+// users and sessions must outlive the router.
+void addUserRoutes(Router& router, users::Users& users, accounts::Sessions& sessions);
+
+}  // namespace server::api

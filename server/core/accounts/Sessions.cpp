@@ -1,0 +1,55 @@
+#include "server/core/accounts/Sessions.h"
+
+#include "server/core/accounts/RandomBytes.h"
+#include "wire/Digest.h"
+
+namespace server::accounts {
+namespace {
+
+constexpr std::size_t kKeyBytes = 32;
+constexpr long long kRefreshEverySeconds = 60;
+
+bool isKeyText(std::string_view key) {
+  if (key.size() != 2 * kKeyBytes) return false;
+  for (const char c : key) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Sessions::Sessions(store::Store& store, Clock clock, long long lifetimeSeconds)
+    : store_(store), clock_(std::move(clock)), lifetime_(lifetimeSeconds) {}
+
+std::string Sessions::open(long long userId) {
+  const std::string key = hexOf(randomBytes(kKeyBytes));
+  const long long now = clock_();
+  store_.transaction([&] {
+    // A user's ended sessions go when a new one starts, so they never pile up.
+    store_.query("DELETE FROM sessions WHERE id_user = ?1 AND expires_at <= ?2", {userId, now});
+    store_.query("INSERT INTO sessions (key_hash, id_user, expires_at, refreshed_at) VALUES (?1, ?2, ?3, ?4)",
+                 {wire::sha256Hex(key), userId, now + lifetime_, now});
+  });
+  return key;
+}
+
+std::optional<long long> Sessions::userOf(std::string_view key) {
+  if (!isKeyText(key)) return std::nullopt;
+  const std::string hash = wire::sha256Hex(key);
+  const long long now = clock_();
+  const auto rows = store_.query("SELECT id_user, expires_at, refreshed_at FROM sessions WHERE key_hash = ?1", {hash});
+  if (rows.empty()) return std::nullopt;
+  const store::Row& session = rows.front();
+  if (session.integer(1) <= now) {
+    store_.query("DELETE FROM sessions WHERE key_hash = ?1 AND expires_at <= ?2", {hash, now});
+    return std::nullopt;
+  }
+  if (now - session.integer(2) >= kRefreshEverySeconds) {
+    store_.query("UPDATE sessions SET expires_at = ?1, refreshed_at = ?2 WHERE key_hash = ?3",
+                 {now + lifetime_, now, hash});
+  }
+  return session.integer(0);
+}
+
+}  // namespace server::accounts

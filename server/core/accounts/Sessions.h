@@ -1,0 +1,31 @@
+#pragma once
+// Session keys: 256 random bits handed to the player once, kept only as their SHA-256, each
+// bound to one user and ending when unused for the session lifetime.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/core/Clock.h"
+#include "server/store/Store.h"
+
+namespace server::accounts {
+
+class Sessions {
+ public:
+  // lifetimeSeconds: how long a key lives after its last use.
+  Sessions(store::Store& store, Clock clock, long long lifetimeSeconds);
+
+  // A new key for the user, as 64 lower-case hex digits.
+  std::string open(long long userId);
+
+  // The user a key belongs to, or nothing for a key that is unknown or has expired. Using a
+  // key moves its end, at most once a minute so that reads stay reads.
+  std::optional<long long> userOf(std::string_view key);
+
+ private:
+  store::Store& store_;
+  Clock clock_;
+  long long lifetime_;
+};
+
+}  // namespace server::accounts

@@ -1,0 +1,121 @@
+#include "server/core/clans/Clans.h"
+
+#include "server/core/NameKey.h"
+#include "server/core/clans/BaseRoles.h"
+
+namespace server::clans {
+namespace {
+
+using wire::Json;
+
+std::int64_t flag(bool value) { return value ? 1 : 0; }
+
+}  // namespace
+
+Clans::Clans(store::Store& store, Clock clock) : store_(store), clock_(std::move(clock)) {}
+
+std::optional<long long> Clans::create(long long leaderId, std::string_view name, std::string_view abbreviation) {
+  std::optional<long long> created;
+  store_.transaction([&] {
+    if (clanOf(leaderId)) return;
+    const auto rows = store_.query(
+        "INSERT INTO clans (name, name_key, abbreviation, created_time) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (name_key) DO NOTHING RETURNING id_clan",
+        {std::string(name), nameKey(name), std::string(abbreviation), clock_()});
+    if (rows.empty()) return;
+    const long long id = rows.front().integer(0);
+    for (const BaseRole& role : kBaseRoles) {
+      store_.query(
+          "INSERT INTO clan_roles (id_clan, id_role, role_base, role_name, can_disband, can_manage, can_xp, "
+          "can_invite) VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7)",
+          {id, role.id, std::string(role.name), flag(role.canDisband), flag(role.canManage), flag(role.canXp),
+           flag(role.canInvite)});
+    }
+    addMember(id, leaderId, kLeaderRole);
+    created = id;
+  });
+  return created;
+}
+
+bool Clans::addMember(long long clanId, long long userId, int baseRole) {
+  return !store_
+              .query("INSERT INTO clan_members (id_user, id_clan, id_role, joined_time) VALUES (?1, ?2, ?3, ?4) "
+                     "ON CONFLICT DO NOTHING RETURNING id_user",
+                     {userId, clanId, baseRole, clock_()})
+              .empty();
+}
+
+bool Clans::invite(long long clanId, long long userId, long long invitedBy) {
+  return !store_
+              .query("INSERT INTO clan_invites (id_clan, id_user, invited_by, created_time) VALUES (?1, ?2, ?3, ?4) "
+                     "ON CONFLICT DO NOTHING RETURNING id_clan_invite",
+                     {clanId, userId, invitedBy, clock_()})
+              .empty();
+}
+
+std::optional<long long> Clans::clanOf(long long userId) {
+  const auto rows = store_.query("SELECT id_clan FROM clan_members WHERE id_user = ?1", {userId});
+  if (rows.empty()) return std::nullopt;
+  return rows.front().integer(0);
+}
+
+std::optional<long long> Clans::idByName(std::string_view name) {
+  const auto rows = store_.query("SELECT id_clan FROM clans WHERE name_key = ?1", {nameKey(name)});
+  if (rows.empty()) return std::nullopt;
+  return rows.front().integer(0);
+}
+
+std::optional<Json> Clans::clan(long long clanId) {
+  const auto rows = store_.query(
+      "SELECT id_clan, has_image, name, abbreviation, bio, created_time, xp, ladder_rank, win, lose "
+      "FROM clans WHERE id_clan = ?1",
+      {clanId});
+  if (rows.empty()) return std::nullopt;
+  const store::Row& row = rows.front();
+  Json clan = Json::object();
+  clan["id_clan"] = row.integer(0);
+  clan["hasImage"] = row.integer(1);
+  clan["name"] = row.text(2);
+  clan["abbreviation"] = row.text(3);
+  clan["bio"] = row.isNull(4) ? Json() : Json(row.text(4));
+  clan["created_time"] = row.integer(5);
+  clan["xp"] = row.integer(6);
+  clan["ladder_rank"] = row.integer(7);
+  clan["win"] = row.integer(8);
+  clan["lose"] = row.integer(9);
+  return clan;
+}
+
+std::optional<Json> Clans::permissions(long long userId, long long clanId) {
+  // A member's own role is the custom one when there is one, else the base role.
+  const auto rows = store_.query(
+      "SELECT m.id_role, r.can_disband, r.can_manage, r.can_xp, r.can_invite FROM clan_members m "
+      "JOIN clan_roles r ON r.id_clan = m.id_clan AND r.id_role = coalesce(m.id_custom_role, m.id_role) "
+      "WHERE m.id_user = ?1 AND m.id_clan = ?2",
+      {userId, clanId});
+  if (rows.empty()) return std::nullopt;
+  const store::Row& row = rows.front();
+  Json permissions = Json::object();
+  permissions["role_base"] = row.integer(0);
+  permissions["can_disband"] = row.integer(1);
+  permissions["can_manage"] = row.integer(2);
+  permissions["can_xp"] = row.integer(3);
+  permissions["can_invite"] = row.integer(4);
+  permissions["invites"] = row.integer(4) != 0 ? pendingInvitations(clanId) : Json();
+  return permissions;
+}
+
+Json Clans::pendingInvitations(long long clanId) {
+  Json invitations = Json::array();
+  const auto rows = store_.query(
+      "SELECT i.id_clan_invite, i.id_user, u.name, u.xp FROM clan_invites i JOIN users u ON u.id_user = i.id_user "
+      "WHERE i.id_clan = ?1 ORDER BY i.id_clan_invite",
+      {clanId});
+  for (const store::Row& row : rows) {
+    invitations.push_back(
+        Json{{"id_clan_invite", row.integer(0)}, {"id_user", row.integer(1)}, {"name", row.text(2)}, {"xp", row.integer(3)}});
+  }
+  return invitations;
+}
+
+}  // namespace server::clans

@@ -1,0 +1,40 @@
+#pragma once
+// Player records as the client reads them, and the team a player saves.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "server/core/catalog/Roster.h"
+#include "server/store/Store.h"
+#include "wire/Json.h"
+
+namespace server::users {
+
+// Who asks for a record: its owner sees what is the owner's alone.
+enum class Viewer { Owner, Other };
+
+class Users {
+ public:
+  Users(store::Store& store, const catalog::Roster& roster);
+
+  // The user object; for the owner with "unlocked", "missions", "user_titles" and
+  // "mission_goals", and the team also when the owner hides it from others.
+  std::optional<wire::Json> user(long long userId, Viewer viewer);
+  std::optional<long long> idByName(std::string_view name);
+
+  // {"c": unlocked characters, "m": completed missions, "g": goal progress} of a user.
+  wire::Json charactersAndMissions(long long userId);
+
+  // Stores the team when it is a well-formed team string of distinct characters the user
+  // has unlocked (empty slots allowed); false, with nothing changed, otherwise.
+  bool saveTeam(long long userId, std::string_view team);
+
+ private:
+  std::vector<long long> ids(std::string_view sql, long long userId);
+  wire::Json missionGoals(long long userId);
+
+  store::Store& store_;
+  const catalog::Roster& roster_;
+};
+
+}  // namespace server::users

@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "Main.h"
 #include "platform/ClientSettings.h"
 #include "platform/FrameClock.h"
 #include "singletons/GlobalServices.h"
+#include "window/Menubar.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,10 +13,9 @@ int main(int argc, char** argv) {
   const ClientSettings settings = ClientSettings::load(QApplication::arguments());
   GlobalServices globals(settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-  Main loading;
-  loading.setWindowTitle(QStringLiteral("Triad"));
-  loading.resize(1168, 730);
-  loading.show();
+  Menubar frame;
+  frame.openLoadingScreen();
+  frame.show();
   globals.frameClock().start();
   return app.exec();
 }

@@ -93,6 +93,8 @@ ClientSettings ClientSettings::defaults() {
       .version = QStringLiteral("1.0.0"),
       .requestTimeoutSeconds = 30,
       .recordFetchAttempts = 3,
+      .forumUrl = QStringLiteral("https://community.triad.example/forum/"),
+      .discordUrl = QStringLiteral("https://community.triad.example/chat/invite/triad"),
       .cacheWords = CacheWords{.character = "chars",
                                .skill = "skill",
                                .rank = "ranks",
@@ -126,6 +128,8 @@ ClientSettings ClientSettings::load(const QStringList& arguments) {
   }
   settings.requestTimeoutSeconds = positiveWhole(file, "Requests/timeoutSeconds", fallback.requestTimeoutSeconds);
   settings.recordFetchAttempts = positiveWhole(file, "Catalog/recordFetchAttempts", fallback.recordFetchAttempts);
+  settings.forumUrl = text(file, "Frame/forumUrl", fallback.forumUrl);
+  settings.discordUrl = text(file, "Frame/discordUrl", fallback.discordUrl);
   settings.cacheWords = readWords(file, fallback.cacheWords);
   file.sync();
 

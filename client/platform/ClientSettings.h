@@ -18,6 +18,8 @@ struct ClientSettings {
   QString version;             // exactly five characters
   int requestTimeoutSeconds;   // every transfer
   int recordFetchAttempts;     // fetches of a record that keeps failing its digest
+  QString forumUrl;            // the message boards, opened by the frame's Forum button
+  QString discordUrl;          // the community chat invite, opened by the frame's Discord button
   CacheWords cacheWords;
 
   static ClientSettings defaults();

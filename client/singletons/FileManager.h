@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/ClientSettings.h"
+#include "platform/audio/SoundStream.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
 
@@ -93,6 +94,8 @@ class FileManager : public QObject {
   // Pictures: nothing for a missing file, a null image for one that is not a PNG.
   std::optional<QImage> loadTexturePath(const QString& path) const;
   std::optional<QImage> loadTextureAsset(const QString& name) const { return loadTexturePath(getAssetPath(name)); }
+  // A client sound decoded from the cache; a null stream (saying why) when missing or unreadable.
+  SoundStream loadAudioAsset(const QString& name) const { return SoundStream::fromFile(getAudioPath(name)); }
 
   // Loading counters of the start-up.
   int _totalFiles = 0;

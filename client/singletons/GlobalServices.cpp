@@ -5,6 +5,7 @@
 #include "data/characters/Characters.h"
 #include "data/clans/Clans.h"
 #include "data/classes/Classes.h"
+#include "data/manual/ManualItem.h"
 #include "data/manual/ManualItems.h"
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
@@ -14,8 +15,12 @@
 #include "data/titles/Titles.h"
 #include "data/users/Users.h"
 #include "platform/FrameClock.h"
+#include "platform/audio/AudioMixer.h"
 #include "singletons/Assets.h"
+#include "singletons/BattleManager.h"
 #include "singletons/FileManager.h"
+#include "singletons/LoggedUser.h"
+#include "singletons/ParseText.h"
 #include "singletons/Requests.h"
 #include "singletons/Server.h"
 #include "singletons/SoundManager.h"
@@ -27,13 +32,14 @@ GlobalServices* g_services = nullptr;
 GlobalServices::GlobalServices(const ClientSettings& settings, const QString& dataDir) : _settings(settings) {
   Q_ASSERT(g_services == nullptr);
   _frameClock = std::make_unique<FrameClock>();
+  _audioMixer = std::make_unique<AudioMixer>();
   _server = std::make_unique<Server>(settings.baseUrl, settings.version);
   _requests = std::make_unique<Requests>(*_frameClock, settings.requestTimeoutSeconds);
   _fileManager = std::make_unique<FileManager>(dataDir, settings.cacheWords);
   _context = std::make_unique<ServiceContext>(
       ServiceContext{*_server, *_requests, *_fileManager, _loadProblems, settings.recordFetchAttempts});
   _assets = std::make_unique<Assets>(*_context);
-  _soundManager = std::make_unique<SoundManager>(*_context);
+  _soundManager = std::make_unique<SoundManager>(*_context, *_audioMixer);
   _characters = std::make_unique<Characters>(*_context);
   _skills = std::make_unique<Skills>(*_context, *_characters);
   _ranks = std::make_unique<Ranks>(*_context);
@@ -43,8 +49,16 @@ GlobalServices::GlobalServices(const ClientSettings& settings, const QString& da
   _manualItems = std::make_unique<ManualItems>(*_context);
   _missions = std::make_unique<Missions>(*_context, *_characters, *_ranks);
   _renderBackgrounds = std::make_unique<RenderBackgrounds>(*_context);
-  _users = std::make_unique<Users>(*_context);
   _clans = std::make_unique<Clans>(*_context);
+  _loggedUser = std::make_unique<LoggedUser>();
+  _users = std::make_unique<Users>(
+      *_context, Users::Links{*_clans, *_titles, *_ranks, *_characters, *_missions, *_loggedUser});
+  _battleManager = std::make_unique<BattleManager>(*_loggedUser);
+  // Link colours come from manual item 23, once the manual has it.
+  _parseText = std::make_unique<ParseText>([manual = _manualItems.get()]() -> std::optional<QString> {
+    const ManualItem* item = manual->getManualItem(23);
+    return item != nullptr ? std::optional(item->getDescription()) : std::nullopt;
+  });
   g_services = this;
 }
 

@@ -11,13 +11,17 @@
 #include "platform/ClientSettings.h"
 
 class Assets;
+class AudioMixer;
+class BattleManager;
 class Characters;
 class Classes;
 class Clans;
 class FileManager;
 class FrameClock;
+class LoggedUser;
 class ManualItems;
 class Missions;
+class ParseText;
 class Ranks;
 class RenderBackgrounds;
 class Requests;
@@ -38,6 +42,7 @@ class GlobalServices {
 
   const ClientSettings& settings() const { return _settings; }
   FrameClock& frameClock() const { return *_frameClock; }
+  AudioMixer& audioMixer() const { return *_audioMixer; }
   Server& server() const { return *_server; }
   Requests& requests() const { return *_requests; }
   FileManager& fileManager() const { return *_fileManager; }
@@ -54,6 +59,9 @@ class GlobalServices {
   RenderBackgrounds& renderBackgrounds() const { return *_renderBackgrounds; }
   Users& users() const { return *_users; }
   Clans& clans() const { return *_clans; }
+  LoggedUser& loggedUser() const { return *_loggedUser; }
+  BattleManager& battleManager() const { return *_battleManager; }
+  ParseText& parseText() const { return *_parseText; }
   LoadProblems& loadProblems() { return _loadProblems; }
 
   // Puts every store, picture, pending list and loading counter back to where a start-up
@@ -64,6 +72,7 @@ class GlobalServices {
   ClientSettings _settings;
   LoadProblems _loadProblems;
   std::unique_ptr<FrameClock> _frameClock;
+  std::unique_ptr<AudioMixer> _audioMixer;
   std::unique_ptr<Server> _server;
   std::unique_ptr<Requests> _requests;
   std::unique_ptr<FileManager> _fileManager;
@@ -81,6 +90,9 @@ class GlobalServices {
   std::unique_ptr<RenderBackgrounds> _renderBackgrounds;
   std::unique_ptr<Users> _users;
   std::unique_ptr<Clans> _clans;
+  std::unique_ptr<LoggedUser> _loggedUser;
+  std::unique_ptr<BattleManager> _battleManager;
+  std::unique_ptr<ParseText> _parseText;
 };
 
 // The set alive now; only valid between the construction and destruction of a GlobalServices.

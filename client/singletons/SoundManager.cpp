@@ -4,9 +4,18 @@
 #include "data/Download.h"
 #include "data/LoadProblems.h"
 #include "data/ServiceContext.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
 
-SoundManager::SoundManager(ServiceContext& context, QObject* parent) : QObject(parent), _context(context) {}
+namespace {
+
+bool isInterfaceSound(const QString& name) { return name.startsWith(QLatin1String("sfx_")); }
+
+}  // namespace
+
+SoundManager::SoundManager(ServiceContext& context, AudioMixer& mixer, QObject* parent)
+    : QObject(parent), _context(context), _mixer(mixer) {}
 
 void SoundManager::loadAudios(const wire::Json& audios) {
   if (!audios.is_object()) return;
@@ -22,7 +31,7 @@ void SoundManager::loadAudios(const wire::Json& audios) {
 }
 
 void SoundManager::update(const QString& name, const QString& path, const QString& hash) {
-  const QString extension = name.startsWith(QLatin1String("sfx_")) ? QStringLiteral(".wav") : QStringLiteral(".ogg");
+  const QString extension = isInterfaceSound(name) ? QStringLiteral(".wav") : QStringLiteral(".ogg");
   Download::start(_context.requests, _context.url("/get/client_audio/" + name + extension), path, hash, this,
                   [this, name](bool committed) { request_response_audio(name, committed); });
 }
@@ -33,4 +42,19 @@ void SoundManager::request_response_audio(const QString& name, bool committed) {
   } else {
     _context.problems.report(QStringLiteral("The client sound \"%1\" could not be downloaded.").arg(name));
   }
+}
+
+SoundPlayer* SoundManager::newPlayer(QObject* owner) { return new SoundPlayer(_mixer, owner); }
+
+bool SoundManager::play(SoundPlayer& player, const QString& name) {
+  const SoundStream stream = _context.files.loadAudioAsset(name);
+  const bool music = !isInterfaceSound(name);
+  player.setStream(stream);
+  player.setBus(music ? AudioBusId::Music : AudioBusId::Sfx);
+  player.setLoop(music);
+  if (stream.isNull()) return false;
+  // The output opens with the first sound; without a device the mix runs silently.
+  if (!_mixer.running()) _mixer.start();
+  player.play();
+  return true;
 }

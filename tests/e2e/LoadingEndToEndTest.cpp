@@ -14,7 +14,7 @@
 
 #include "LoadingProgressBar.h"
 #include "Main.h"
-#include "ServerProcess.h"
+#include "LocalServer.h"
 #include "data/characters/Characters.h"
 #include "platform/FrameClock.h"
 #include "singletons/FileManager.h"
@@ -114,22 +114,18 @@ class LoadingEndToEndTest : public QObject {
   void changedRecordIsTheOnlyOneFetched();
 
  private:
-  QTemporaryDir _home;        // XDG_DATA_HOME of the client
-  QTemporaryDir _serverData;  // the server's database
-  ServerProcess _server;
+  LocalServer _world;
 };
 
 void LoadingEndToEndTest::initTestCase() {
-  QVERIFY(_home.isValid() && _serverData.isValid());
-  qputenv("XDG_DATA_HOME", _home.path().toUtf8());
-  QCoreApplication::setApplicationName(QStringLiteral("triad"));
-  QVERIFY2(_server.start(TRIAD_SERVER_BINARY, TRIAD_CONTENT_PACK, _serverData.path()), qPrintable(_server.error()));
+  const QString problem = _world.start();
+  QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void LoadingEndToEndTest::firstStartFillsTheCache() {
-  const wire::Json table = digestTable(_server);
+  const wire::Json table = digestTable(_world.server);
   QVERIFY(table.is_object());
-  ClientStart client(_server.baseUrl());
+  ClientStart client(_world.server.baseUrl());
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver->count(), 1, kWait);
   FileManager& files = client.services->fileManager();
   QVERIFY(client.services->loadProblems().all().isEmpty());
@@ -166,9 +162,9 @@ void LoadingEndToEndTest::firstStartFillsTheCache() {
 }
 
 void LoadingEndToEndTest::secondStartSendsOnlyTheDigestTable() {
-  ClientStart client(_server.baseUrl());
+  ClientStart client(_world.server.baseUrl());
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver->count(), 1, kWait);
-  QCOMPARE(client.urls(), QStringList{_server.baseUrl() + "get/hashtable/"});
+  QCOMPARE(client.urls(), QStringList{_world.server.baseUrl() + "get/hashtable/"});
   QCOMPARE(client.services->fileManager().filesLoaded(), client.services->fileManager()._totalFiles);
 }
 
@@ -185,15 +181,15 @@ void LoadingEndToEndTest::changedRecordIsTheOnlyOneFetched() {
   QVERIFY(catalog.open(QIODevice::WriteOnly | QIODevice::Truncate));
   catalog.write(QByteArray::fromStdString(characters.dump(2)));
   catalog.close();
-  _server.stop();
-  QVERIFY2(_server.start(TRIAD_SERVER_BINARY, pack.path(), _serverData.path()), qPrintable(_server.error()));
+  _world.server.stop();
+  QVERIFY2(_world.server.start(TRIAD_SERVER_BINARY, pack.path(), _world.serverData.path()), qPrintable(_world.server.error()));
 
-  ClientStart client(_server.baseUrl());
+  ClientStart client(_world.server.baseUrl());
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver->count(), 1, kWait);
-  QCOMPARE(client.urls(), (QStringList{_server.baseUrl() + "get/hashtable/", _server.baseUrl() + "get/characters/"}));
+  QCOMPARE(client.urls(), (QStringList{_world.server.baseUrl() + "get/hashtable/", _world.server.baseUrl() + "get/characters/"}));
   QCOMPARE(client.services->characters().getCharacter(1)->getName(), QString::fromStdString(renamed));
   QCOMPARE(client.services->fileManager().filesLoaded(), client.services->fileManager()._totalFiles);
-  _server.stop();
+  _world.server.stop();
 }
 
 QTEST_MAIN(LoadingEndToEndTest)

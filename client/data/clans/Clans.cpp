@@ -1,7 +1,6 @@
 #include "data/clans/Clans.h"
 
 #include "data/PictureSync.h"
-#include "data/ServiceContext.h"
 #include "singletons/FileManager.h"
 
 Clans::Clans(ServiceContext& context, QObject* parent) : QObject(parent), _context(context) {}

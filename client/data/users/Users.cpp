@@ -1,10 +1,11 @@
 #include "data/users/Users.h"
 
 #include "data/PictureSync.h"
-#include "data/ServiceContext.h"
 #include "singletons/FileManager.h"
+#include "singletons/LoggedUser.h"
 
-Users::Users(ServiceContext& context, QObject* parent) : QObject(parent), _context(context) {}
+Users::Users(ServiceContext& context, Links links, QObject* parent)
+    : QObject(parent), _context(context), _links(links) {}
 
 void Users::loadUserpics(const QString& digest) {
   syncPicture(_context, this, {"/get/user/default_userpic.png", _context.files.getUserpicPath(), "default user picture"},
@@ -15,3 +16,5 @@ void Users::reset() {
   default_userpic = QImage();
   _updating.reset();
 }
+
+wire::Json Users::skValue() const { return _links.session.skValue(); }

@@ -15,20 +15,6 @@ using wire::RecordKind;
 
 namespace {
 
-// Caches each record under its id and loads the kind from a digest array of their hashes.
-template <class Service>
-void loadCached(GlobalServices& services, Service& service, RecordKind kind, const std::vector<Json>& records,
-                void (Service::*loader)(const Json&)) {
-  Json hashes = Json::array();
-  for (const Json& record : records) {
-    const Json served = withHash(kind, record);
-    services.fileManager().saveDataFile(kind, record[std::string(wire::info(kind).idKey)].get<qint64>(),
-                                        textOf(served));
-    hashes.push_back(served["hash"]);
-  }
-  (service.*loader)(hashes);
-}
-
 Json names(const char* en, const char* pt) { return {{"en", en}, {"pt", pt}}; }
 
 }  // namespace

@@ -104,8 +104,8 @@ class ClientSettingsTest : public QObject {
     QCOMPARE(keys, (QStringList{"Cache/character", "Cache/class", "Cache/groupTeams", "Cache/manualItem",
                                 "Cache/mission", "Cache/options", "Cache/rank", "Cache/remember",
                                 "Cache/renderBackground", "Cache/skill", "Cache/tag", "Cache/title",
-                                "Catalog/recordFetchAttempts", "Requests/timeoutSeconds", "Server/baseUrl",
-                                "Server/version"}));
+                                "Catalog/recordFetchAttempts", "Frame/discordUrl", "Frame/forumUrl",
+                                "Requests/timeoutSeconds", "Server/baseUrl", "Server/version"}));
     QCOMPARE(file.value("Server/baseUrl").toString(), QStringLiteral("http://127.0.0.2:9000"));
     QCOMPARE(file.value("Server/version").toString(), QStringLiteral("1.0.0"));
     QCOMPARE(file.value("Cache/options").toString(), ClientSettings::defaults().cacheWords.options);

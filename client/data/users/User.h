@@ -1,0 +1,120 @@
+#pragma once
+// A player's account as the server sent it: picture, clan and clan permissions, and, for the
+// logged-in player, the unlocked characters, completed missions and goal progress, the team
+// save and the refreshes.
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/AccountRecord.h"
+
+class Clan;
+class Title;
+class Users;
+
+class User : public AccountRecord {
+  Q_OBJECT
+ public:
+  User(Users& users, qint64 id);
+  ~User() override;
+
+  QImage userpic;                     // null until it has arrived
+  std::optional<QString> userpicogv;  // the temporary video file, when there is one
+  bool valid_user = false;            // set once an object with the right forms has been taken
+  std::shared_ptr<Clan> clan;         // once loaded
+  std::shared_ptr<Clan> _clan;        // the one being loaded
+  wire::Json clan_role_permissions;   // the permissions object, null until it has arrived
+  bool updating_clan = false;         // the first load waits for the clan before the pictures
+  bool _team_updated_success = false; // set by a stored team save; the caller resets it
+
+  qint64 getID() const { return whole("id_user"); }
+  QString getName() const { return text("name"); }
+  QString getTeam() const { return text("team"); }
+  qint64 getRank() const { return whole("rank"); }
+  QImage getUserpic() const;
+  std::optional<QString> getUserpicOgv() const;
+  QString getRegisterTime() const;  // "Unknown" when absent
+
+  // The account's user level, nothing when the server sent none; the text shows "User" then.
+  std::optional<qint64> getUserLevel() const;
+  QString getUserLevelText() const;
+  // The owned title ids joined by "|", nothing when absent; the text shows "User" then.
+  std::optional<QString> getUserTitles() const;
+  QString getUserTitlesText() const;
+  // The chosen title; title 0 when none is chosen or the id names no title.
+  const Title* getUserTitle() const;
+  QString getUserTitleName(const QString& language = QStringLiteral("en")) const;
+  QString getRankName(const QString& language = QStringLiteral("en")) const;  // "" for an unknown rank
+
+  std::shared_ptr<Clan> getClan() const { return clan; }
+  // From the clan permissions: 0, an empty array or false while there are none.
+  qint64 getClanRoleBase() const;
+  wire::Json getUserClanInvites() const;
+  bool getClanPermission(const QString& kind) const;  // "disband", "manage", "xp", "invite"
+
+  bool getHideTeam() const { return truth("hideTeam"); }
+  double getWinPercentage() const;  // 0 for a player with no games
+  QString getRatio() const;         // wins-losses (streak), the streak signed: 7-2 (+0)
+  QString getStreak() const { return text("streak"); }
+  QString getHighestStreak() const { return text("highest_streak"); }
+  QString getHighestLevel() const { return text("highest_level"); }
+
+  // The bits of a field code over the roster (the characters page searches codes of characters).
+  QString parseFieldCode(const QString& code) const;
+  bool isCharUnlocked(qint64 id) const;
+  bool isMissionComplete(qint64 id) const;
+  bool hasMissionGoalProgress(qint64 goal) const;
+  qint64 getMissionGoalProgress(qint64 goal) const;  // 0 without progress
+
+  // Asks the server for the account; finished_loading comes with valid_user false when the
+  // reply is no user object.
+  void fetch();
+  // Takes an object (valid_user) and loads clan and pictures, or announces finished_loading
+  // with valid_user unchanged when it is no user object.
+  void load(const wire::Json& object);
+
+  // A fresh copy of the account; data_updated at the end, whatever the reply.
+  void _update_data();
+  // Fresh unlocked characters, missions and goal progress; cnmupdated when they came.
+  void _update_chars_missions();
+  // Saves the team string; team_updated goes to caller.method (connected once) after every
+  // reply, with _team_updated_success set when the server stored it.
+  template <class T>
+  void setTeam(const QString& team, T* caller, void (T::*method)()) {
+    if (caller != nullptr) connect(this, &User::team_updated, caller, method, Qt::UniqueConnection);
+    postTeam(team);
+  }
+  // Takes _clan as clan and asks for its permissions; with no clan the permissions go.
+  void _request_clan_info();
+
+ signals:
+  void team_updated();
+  void cnmupdated();
+  void data_updated();
+
+ protected:
+  void setPicture(const QImage& picture) override { userpic = picture; }
+  void setVideo(const std::optional<QString>& path) override { userpicogv = path; }
+
+ private:
+  void initialise(const wire::Json& object);
+  void loadClan(qint64 clanId);
+  void loadPictures();
+  void refresh(const wire::Json& fresh);
+  void postTeam(const QString& team);
+  bool isLoggedUser() const;
+  std::string fieldCodeBits(std::string_view key, std::size_t catalogSize) const;
+  const wire::Json* missionGoal(qint64 goal) const;
+
+  void _request_response(const QString& reply);
+  void _update_data_response(const QString& reply);
+  void _chars_missions_response(const QString& reply);
+  void _team_response(const QString& reply);
+  void _permissions_response(const QString& reply);
+
+  Users& _users;
+  qint64 _id;
+};

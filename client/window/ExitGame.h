@@ -1,0 +1,25 @@
+#pragma once
+// The quit dialog ("Mid/Screen/Menus/ExitGame"): quit, log out or stay. The frame handles
+// its buttons; the dialog itself only keeps its banner picture.
+#include <QFrame>
+
+#include <memory>
+
+namespace Ui {
+class ExitGame;
+}
+
+class ExitGame : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ExitGame(QWidget* parent = nullptr);
+  ~ExitGame() override;
+
+  // Shows the "banners" picture again; at the frame's creation it may not be on disk yet.
+  void finished_loading();
+
+  Ui::ExitGame& widgets() const { return *ui; }
+
+ private:
+  std::unique_ptr<Ui::ExitGame> ui;
+};

@@ -1,0 +1,316 @@
+#include "window/Menubar.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+#include "Main.h"
+#include "data/characters/Characters.h"
+#include "data/manual/ManualItems.h"
+#include "data/skills/Skills.h"
+#include "data/users/User.h"
+#include "ingame/login/LogIn.h"
+#include "platform/FrameClock.h"
+#include "platform/RichText.h"
+#include "singletons/FileManager.h"
+#include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
+#include "ui_ExitGame.h"
+#include "ui_Menubar.h"
+#include "window/Banner.h"
+#include "window/Cursors.h"
+#include "window/ExitGame.h"
+#include "window/GameManual.h"
+#include "window/HotKeys.h"
+#include "window/MissionsListBar.h"
+#include "window/StyleSheet.h"
+#include "window/options/ConfirmOptions.h"
+#include "window/options/Options.h"
+#include "window/scripts/TopBar.h"
+#include "window/scripts/ui_TopBar.h"
+
+namespace {
+
+// The manual items that hold the outside addresses once the catalog is in.
+constexpr qint64 kDiscordItem = 21;
+constexpr qint64 kForumItem = 22;
+
+const QString kBattleScreen = QStringLiteral("BattleScene");
+
+void useInterfaceFont() {
+  const QFont font(QString::fromLatin1(StyleSheet::kFontFamily));
+  if (QFontInfo(font).family() != font.family()) qWarning() << "The font" << font.family() << "is not installed";
+  QApplication::setFont(font);
+}
+
+bool shown(const QWidget* panel) { return !panel->isHidden(); }
+
+}  // namespace
+
+Menubar::Menubar(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::Menubar>()),
+      _cursors(std::make_unique<Cursors>()) {
+  useInterfaceFont();
+  StyleSheet::apply(StyleSheet::Colors{});
+  ui->setupUi(this);
+  ui->FileDialog->setAttribute(Qt::WA_StyledBackground);
+  resize(kDefaultWidth, kDefaultHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  // The top bar and the panels with classes of their own are made here: a generated form
+  // cannot hold a member named like its class ("GameManual* GameManual").
+  _topBar = new TopBar(ui->Screen);
+  ui->ScreenLayout->addWidget(_topBar, 0, 0);
+  // Stacked from the bottom: the later a panel, the higher it lies.
+  _gameManual = addPanel(new GameManual(ui->Menus), ui->Surrender);
+  _missionsListBar = addPanel(new MissionsListBar(ui->Menus), ui->Surrender);
+  _options = addPanel(new Options(ui->Menus), ui->Surrender);
+  _confirmOptions = addPanel(new ConfirmOptions(*_options, ui->Menus), ui->Surrender);
+  _exitGame = addPanel(new ExitGame(ui->Menus), ui->ResetAccount);
+
+  _fileDialog = new QFileDialog(ui->CenterContainer);
+  _fileDialog->setObjectName(QStringLiteral("FileDialog"));
+  _fileDialog->setWindowFlags(Qt::Widget);
+  _fileDialog->setOption(QFileDialog::DontUseNativeDialog);
+  _fileDialog->hide();
+  ui->CenterLayout->addWidget(_fileDialog);
+
+  // The buttons start enabled: a flag's starting value does not run its setter, and no
+  // screen ever sets f2_blocked, so Surrender would stay disabled for good.
+  connectControls();
+
+  qApp->installEventFilter(this);
+  waitForSurrenderBanner();
+}
+
+Menubar::~Menubar() {
+  qApp->removeEventFilter(this);
+  delete _screen;
+}
+
+template <class Panel>
+Panel* Menubar::addPanel(Panel* panel, QWidget* below) {
+  ui->MenusLayout->addWidget(panel, 0, 0, Qt::AlignCenter);
+  panel->stackUnder(below);
+  panel->hide();
+  return panel;
+}
+
+void Menubar::connectControls() {
+  Ui::TopBar& bar = _topBar->widgets();
+  connect(bar.MenuButton, &QAbstractButton::clicked, this, &Menubar::_on_MenuButton_pressed);
+  connect(bar.GameManual, &QAbstractButton::clicked, this, &Menubar::_on_GameManual_pressed);
+  connect(bar.Surrender, &QAbstractButton::clicked, this, &Menubar::_on_Surrender_pressed);
+  connect(bar.Missions, &QAbstractButton::clicked, this, &Menubar::_on_Missions_pressed);
+  connect(bar.Refresh, &QAbstractButton::clicked, this, &Menubar::_on_Refresh_pressed);
+  connect(bar.Close, &QAbstractButton::clicked, this, &Menubar::_on_Close_pressed);
+  connect(bar.Forum, &QAbstractButton::clicked, this, &Menubar::_on_Forum_pressed);
+  connect(bar.Discord, &QAbstractButton::clicked, this, &Menubar::_on_Discord_pressed);
+  connect(ui->SurrenderYes, &QAbstractButton::clicked, this, &Menubar::_on_SurrenderYes_pressed);
+  connect(ui->SurrenderNo, &QAbstractButton::clicked, this, &Menubar::_on_SurrenderNo_pressed);
+  Ui::ExitGame& quit = _exitGame->widgets();
+  connect(quit.Yes, &QAbstractButton::clicked, this, &Menubar::_on_Yes_pressed);
+  connect(quit.No, &QAbstractButton::clicked, this, &Menubar::_on_No_pressed);
+  connect(quit.Logout, &QAbstractButton::clicked, this, &Menubar::_on_Logout_pressed);
+  connect(_gameManual, &GameManual::readied, this, [this] { _f1_set(false); });
+  connect(_missionsListBar, &MissionsListBar::refreshed, this, &Menubar::_on_Missions_pressed_done);
+  connect(_fileDialog, &QDialog::finished, this, &Menubar::_on_FileDialog_popup_hide);
+}
+
+// Screens
+
+void Menubar::changeScreen(ScreenMaker make) {
+  if (_screen != nullptr) {
+    _screen->hide();
+    ui->ScreenHostLayout->removeWidget(_screen);
+    _screen->deleteLater();
+  }
+  _makeScreen = std::move(make);
+  _screen = _makeScreen(*this, ui->ScreenHost);
+  ui->ScreenHostLayout->addWidget(_screen);
+  _screen->show();
+}
+
+void Menubar::openLoadingScreen() {
+  changeScreen([](Menubar& frame, QWidget* host) -> QWidget* {
+    auto* loading = new Main(host);
+    connect(loading, &Main::loginScreenRequested, &frame, &Menubar::openLoginScreen);
+    return loading;
+  });
+}
+
+void Menubar::openLoginScreen() {
+  changeScreen([](Menubar& frame, QWidget* host) -> QWidget* { return new LogIn(frame, host); });
+}
+
+bool Menubar::battleIsCurrent() const { return _screen != nullptr && _screen->objectName() == kBattleScreen; }
+
+// Flags
+
+void Menubar::_f1_set(bool value) {
+  _f1_blocked = value;
+  _topBar->widgets().GameManual->setDisabled(value);
+}
+
+void Menubar::_f2_set(bool value) {
+  _f2_blocked = value;
+  _topBar->widgets().Surrender->setDisabled(value);
+}
+
+void Menubar::_f5_set(bool value) {
+  _f5_blocked = value;
+  _topBar->widgets().Refresh->setDisabled(value);
+}
+
+// Hot keys
+
+bool Menubar::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees each key event once, before any widget of it does.
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (key && watched == windowHandle()) _input(*static_cast<QKeyEvent*>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+void Menubar::_input(const QKeyEvent& event) {
+  const QString action = HotKeys::actionFor(event);
+  if (action == HotKeys::kEsc) {
+    bool hidSome = false;
+    const std::initializer_list<QWidget*> escRow = {ui->FileDialog, _exitGame,         _options,
+                                                    _gameManual,    ui->Surrender,     ui->ResetAccount,
+                                                    ui->PasswordChanged};
+    for (QWidget* panel : escRow) {
+      if (!shown(panel)) continue;
+      panel->hide();
+      hidSome = true;
+    }
+    if (!hidSome) _on_MenuButton_pressed();
+  } else if (action == HotKeys::kF1) {
+    if (_f1_blocked) return;
+    if (shown(_gameManual)) _gameManual->hide();
+    else _on_GameManual_pressed();
+  } else if (action == HotKeys::kF2) {
+    if (shown(ui->Surrender)) ui->Surrender->hide();
+    else _on_Surrender_pressed();
+  } else if (action == HotKeys::kF4) {
+    if (shown(_exitGame)) _exitGame->hide();
+    else _on_Close_pressed();
+  } else if (action == HotKeys::kF5) {
+    _on_F5_pressed();
+  }
+}
+
+// Main panels
+
+void Menubar::hidePanels(std::initializer_list<QWidget*> panels) {
+  for (QWidget* panel : panels) panel->hide();
+}
+
+void Menubar::_on_MenuButton_pressed() { _options->_on_MenuButton_pressed(); }
+
+void Menubar::_on_GameManual_pressed() {
+  hidePanels({_exitGame, _options, ui->Surrender, _missionsListBar});
+  _gameManual->show();
+}
+
+void Menubar::_on_Missions_pressed() {
+  LoggedUser& session = services().loggedUser();
+  if (session.current_user == nullptr) return;
+  User* user = session.current_user.get();
+  connect(user, &User::cnmupdated, _missionsListBar, &MissionsListBar::_missions_updated, Qt::UniqueConnection);
+  user->_update_chars_missions();
+}
+
+void Menubar::_on_Missions_pressed_done() {
+  hidePanels({_exitGame, _options, ui->Surrender, _gameManual});
+  _missionsListBar->show();
+}
+
+void Menubar::_on_Surrender_pressed() {
+  if (!battleIsCurrent()) return;
+  hidePanels({_exitGame, _options, _gameManual, _missionsListBar});
+  ui->Surrender->setVisible(ui->Surrender->isHidden());
+}
+
+void Menubar::_on_SurrenderYes_pressed() {
+  emit surrender_pressed();
+  hidePanels({_exitGame, _options, ui->Surrender, _gameManual, _missionsListBar});
+}
+
+void Menubar::_on_SurrenderNo_pressed() { hidePanels({_exitGame, _options, ui->Surrender, _gameManual, _missionsListBar}); }
+
+void Menubar::waitForSurrenderBanner() {
+  if (Banner::show(*ui->Banner)) return;
+  FrameClock& clock = services().frameClock();
+  connect(&clock, &FrameClock::tick, this, [this, &clock] {
+    if (Banner::show(*ui->Banner)) disconnect(&clock, &FrameClock::tick, this, nullptr);
+  });
+}
+
+void Menubar::_on_F5_pressed() {
+  if (_f5_blocked || !_makeScreen) return;
+  changeScreen(_makeScreen);
+}
+
+// Quit dialog
+
+void Menubar::_on_Close_pressed() {
+  ui->FileDialog->hide();
+  _exitGame->show();
+  hidePanels({_options, _confirmOptions, _gameManual, ui->Surrender, ui->ResetAccount, ui->PasswordChanged});
+  _exitGame->widgets().Logout->setVisible(services().loggedUser().current_user != nullptr);
+}
+
+void Menubar::_on_Yes_pressed() {
+  GlobalServices& globals = services();
+  globals.fileManager().startRemoveTemp();
+  globals.characters().FreeAll();
+  globals.skills().FreeAll();
+  delete _screen;
+  hide();
+  QCoreApplication::quit();
+}
+
+void Menubar::_on_No_pressed() { _exitGame->hide(); }
+
+void Menubar::_on_Logout_pressed() {
+  GlobalServices& globals = services();
+  if (globals.loggedUser().current_user != nullptr) {
+    globals.loggedUser().logout();
+    _options->options["autologin"] = false;
+    globals.fileManager().saveOptions(_options->options);
+    openLoginScreen();
+  }
+  _exitGame->hide();
+}
+
+// Outside links
+
+void Menubar::_on_Forum_pressed() { openOutsideLink(kForumItem, services().settings().forumUrl); }
+
+void Menubar::_on_Discord_pressed() { openOutsideLink(kDiscordItem, services().settings().discordUrl); }
+
+// Before the log-in screen shows the Game manual button the catalog may not be in: the
+// settings give the address until then.
+void Menubar::openOutsideLink(qint64 manualItem, const QString& settingLink) {
+  QString link = settingLink;
+  if (shown(_topBar->widgets().GameManual)) {
+    const ManualItem* item = services().manualItems().getManualItem(wire::Json(manualItem));
+    link = item != nullptr ? item->getDescription().trimmed() : QString();
+  }
+  if (!RichText::isOutsideLink(link)) {
+    qWarning().noquote() << "Not opened, not a web address:" << link;
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(link));
+}
+
+void Menubar::_on_FileDialog_popup_hide() { ui->FileDialog->hide(); }
+

@@ -1,0 +1,116 @@
+#pragma once
+// The window frame, reached by every screen as the global Menubar: the one frameless window
+// of the run. It hosts the current screen and keeps above it the top bar (window controls
+// and menu buttons) and the overlay panels: options and their confirmation, the game manual,
+// the missions panel, the surrender panel, the quit dialog, the account dialogs and the
+// shared file dialog. One main panel shows at a time. Three blocking flags disable the Game
+// manual, Surrender and Refresh buttons when set; F1 heeds f1_blocked and F5 f5_blocked.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace Ui {
+class Menubar;
+}
+
+class ConfirmOptions;
+class Cursors;
+class ExitGame;
+class GameManual;
+class MissionsListBar;
+class Options;
+class QFileDialog;
+class QKeyEvent;
+class TopBar;
+
+class Menubar : public QWidget {
+  Q_OBJECT
+ public:
+  // Builds the screen anew inside the given host widget (F5 reloads a screen through it).
+  using ScreenMaker = std::function<QWidget*(Menubar& frame, QWidget* host)>;
+
+  static constexpr int kDefaultWidth = 1168;
+  static constexpr int kDefaultHeight = 730;
+
+  explicit Menubar(QWidget* parent = nullptr);
+  ~Menubar() override;
+
+  // Replaces the current screen by a new one built by make; the old one goes at the next turn
+  // of the event loop, so a screen may ask for its own replacement.
+  void changeScreen(ScreenMaker make);
+  QWidget* currentScreen() const { return _screen; }
+  // The loading screen, the first of every run; it hands over to the log-in screen.
+  void openLoadingScreen();
+  void openLoginScreen();
+
+  Options* get_options() const { return _options; }
+  ConfirmOptions* confirmOptions() const { return _confirmOptions; }
+  GameManual* gameManual() const { return _gameManual; }
+  MissionsListBar* missionsListBar() const { return _missionsListBar; }
+  ExitGame* exitGame() const { return _exitGame; }
+  TopBar* topBar() const { return _topBar; }
+  QFileDialog* fileDialog() const { return _fileDialog; }
+
+  bool f1_blocked() const { return _f1_blocked; }
+  bool f2_blocked() const { return _f2_blocked; }
+  bool f5_blocked() const { return _f5_blocked; }
+  void _f1_set(bool value);
+  void _f2_set(bool value);
+  void _f5_set(bool value);
+
+  // Runs the action of one input event, as the window's key handling does.
+  void _input(const QKeyEvent& event);
+
+  void _on_MenuButton_pressed();
+  void _on_GameManual_pressed();
+  void _on_Missions_pressed();
+  void _on_Missions_pressed_done();
+  void _on_Surrender_pressed();
+  void _on_F5_pressed();
+  void _on_Refresh_pressed() { _on_F5_pressed(); }
+  void _on_Close_pressed();
+  void _on_Forum_pressed();
+  void _on_Discord_pressed();
+  void _on_SurrenderYes_pressed();
+  void _on_SurrenderNo_pressed();
+  void _on_Yes_pressed();
+  void _on_No_pressed();
+  void _on_Logout_pressed();
+  void _on_FileDialog_popup_hide();
+
+  Ui::Menubar& widgets() const { return *ui; }
+
+ signals:
+  void surrender_pressed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  template <class Panel>
+  Panel* addPanel(Panel* panel, QWidget* below);
+  void connectControls();
+  void hidePanels(std::initializer_list<QWidget*> panels);
+  bool battleIsCurrent() const;
+  void waitForSurrenderBanner();
+  void openOutsideLink(qint64 manualItem, const QString& settingLink);
+
+  std::unique_ptr<Ui::Menubar> ui;
+  std::unique_ptr<Cursors> _cursors;
+  TopBar* _topBar;
+  GameManual* _gameManual;
+  MissionsListBar* _missionsListBar;
+  Options* _options;
+  ConfirmOptions* _confirmOptions;
+  ExitGame* _exitGame;
+  QFileDialog* _fileDialog;
+  QPointer<QWidget> _screen;
+  ScreenMaker _makeScreen;
+  bool _f1_blocked = true;
+  bool _f2_blocked = true;
+  bool _f5_blocked = true;
+};

@@ -1,0 +1,282 @@
+#include "window/options/Options.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/renderbackground/RenderBackground.h"
+#include "data/renderbackground/RenderBackgrounds.h"
+#include "platform/FrameClock.h"
+#include "platform/VerticalSync.h"
+#include "platform/audio/AudioMixer.h"
+#include "singletons/FileManager.h"
+#include "singletons/GlobalServices.h"
+#include "ui_Options.h"
+#include "window/options/ColorText.h"
+#include "window/options/ConfirmOptions.h"
+#include "window/options/OptionsRecord.h"
+
+namespace {
+
+constexpr int kFrameRateCap = 150;
+constexpr int kSpeedReset = 30;
+
+enum Tab { kGeneral = 0, kCustomizations = 1, kAccount = 2 };
+
+QColor recordColor(const wire::Json& record, const char* key) {
+  return colorFromText(QString::fromStdString(record[key].get<std::string>())).value_or(QColor());
+}
+
+double linearOf(const QSlider* slider) { return slider->value() / 100.0; }
+
+void setLinear(QSlider* slider, double linear) {
+  slider->setValue(static_cast<int>(std::lround(std::clamp(linear, 0.0, 1.0) * 100.0)));
+}
+
+bool sameColors(const StyleSheet::Colors& a, const StyleSheet::Colors& b) {
+  return a.titles == b.titles && a.subtitles == b.subtitles && a.descriptions == b.descriptions &&
+         a.windows == b.windows && a.progress == b.progress;
+}
+
+}  // namespace
+
+Options::Options(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::Options>()) {
+  ui->setupUi(this);
+  _subPages = {
+      {{ui->OptionsGeneralGraphics, ui->Graphics}, {ui->OptionsGeneralAudio, ui->Audio}},
+      {{ui->OptionsCustomizationBattle, ui->Battle},
+       {ui->OptionsCustomizationBackgrounds, ui->Backgrounds},
+       {ui->OptionsCustomizationInterface, ui->Interface}},
+      {{ui->OptionsAccountReset, ui->Reset}, {ui->OptionsAccountPassword, ui->Password}},
+  };
+  for (const auto& tab : _subPages) showSubPage(tab.front().first);
+  ui->ResetInfo->hide();
+
+  // The menu button inside the panel bears the panel's own name, which a .ui file cannot give
+  // two of its widgets.
+  ui->OptionsButton->setObjectName(QStringLiteral("Options"));
+  connect(ui->OptionsButton, &QPushButton::clicked, this, &Options::_on_Options_pressed);
+  connect(ui->Apply, &QPushButton::clicked, this, &Options::_on_Apply_pressed);
+  connect(ui->OptionsGeneralGraphics, &QPushButton::clicked, this, &Options::_on_OptionsGeneralGraphics_pressed);
+  connect(ui->OptionsGeneralAudio, &QPushButton::clicked, this, &Options::_on_OptionsGeneralAudio_pressed);
+  connect(ui->OptionsCustomizationBattle, &QPushButton::clicked, this, &Options::_on_OptionsCustomizationBattle_pressed);
+  connect(ui->OptionsCustomizationBackgrounds, &QPushButton::clicked, this,
+          &Options::_on_OptionsCustomizationBackgrounds_pressed);
+  connect(ui->OptionsCustomizationInterface, &QPushButton::clicked, this,
+          &Options::_on_OptionsCustomizationInterface_pressed);
+  connect(ui->OptionsAccountReset, &QPushButton::clicked, this, &Options::_on_OptionsAccountReset_pressed);
+  connect(ui->OptionsAccountPassword, &QPushButton::clicked, this, &Options::_on_OptionsAccountPassword_pressed);
+  connect(ui->SpeedSlider, &QSlider::valueChanged, this, &Options::_on_SpeedSlider_value_changed);
+  connect(ui->SpeedReset, &QPushButton::clicked, this, &Options::_on_SpeedReset_pressed);
+  connect(ui->HealthUpdate, &QPushButton::toggled, this, &Options::_on_HealthUpdate_toggled);
+  connect(this, &Options::UIUpdate, this, &Options::applyStyleSheet);
+}
+
+Options::~Options() = default;
+
+void Options::ready() {
+  stopHealthPreview();
+  disable_account_options();
+  load_options();
+}
+
+void Options::enable_account_options() {
+  ui->TabContainer->setCurrentIndex(kGeneral);
+  ui->TabContainer->setTabEnabled(kAccount, true);
+}
+
+void Options::disable_account_options() {
+  ui->TabContainer->setCurrentIndex(kGeneral);
+  ui->TabContainer->setTabEnabled(kAccount, false);
+}
+
+void Options::load_options() {
+  ui->ResetInfo->hide();
+  ui->ResetInfo->clear();
+
+  options = options_record::loaded(services().fileManager().readOptions());
+  animations = options.value("animations", true);
+  titlesColor = recordColor(options, "titlesColor");
+  subtitlesColor = recordColor(options, "subtitlesColor");
+  descriptionsColor = recordColor(options, "descriptionsColor");
+  windowsColor = recordColor(options, "windowsColor");
+  progressColor = recordColor(options, "progressColor");
+  skillBgColor = recordColor(options, "skillBGColor");
+  battleWindowColor = recordColor(options, "battleWindowColor");
+
+  hpSpeed = options["hpSpeed"].get<double>();
+  {
+    const QSignalBlocker blocker(ui->SpeedSlider);
+    ui->SpeedSlider->setValue(static_cast<int>(
+        std::lround(std::clamp(hpSpeed, double(ui->SpeedSlider->minimum()), double(ui->SpeedSlider->maximum())))));
+  }
+  ui->SpeedValue->setText(QString::number(ui->SpeedSlider->value()));
+  ui->Health->speed = hpSpeed;
+
+  const std::optional<int> previousResolution = screenResolution;
+  screenResolution = options_record::wholeNumber(options["screenResolution"]);
+  fullscreen = options["fullscreen"].get<bool>();
+  applyWindow(previousResolution);
+
+  takeBackgroundSelections();
+  services().frameClock().setFramesPerSecond(kFrameRateCap);
+  vsync = options["vsync"].get<bool>();
+  setVerticalSync(vsync);
+
+  ui->ResetInfo->setStyleSheet(QStringLiteral("color: %1;").arg(titlesColor.name(QColor::HexArgb)));
+  setControls();
+  updateAudioBus();
+  emit UIUpdate();
+}
+
+void Options::applyWindow(std::optional<int> previousResolution) {
+  QWidget* frame = window();
+  if (const std::optional<QSize> size = options_record::windowSize(*screenResolution)) frame->resize(*size);
+  if (screenResolution != previousResolution) {
+    if (const QScreen* screen = frame->screen()) {
+      const QRect area = screen->geometry();
+      frame->move(area.topLeft() + QPoint((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 2));
+    }
+  }
+  frame->setWindowState(fullscreen ? frame->windowState() | Qt::WindowFullScreen
+                                   : frame->windowState() & ~Qt::WindowFullScreen);
+}
+
+// A stored background that exists but is no longer public shows as none chosen; the record
+// keeps its id until the next Apply. A selection stays within 0 … the number of backgrounds.
+void Options::takeBackgroundSelections() {
+  const auto selection = [](const wire::Json& record, const char* key) {
+    const RenderBackgrounds& backgrounds = services().renderBackgrounds();
+    const int value = record.contains(key) ? options_record::wholeNumber(record[key]) : 0;
+    const RenderBackground* background = backgrounds.getRenderBackground(wire::Json(value));
+    if (background != nullptr && !background->getPublic()) return 0;
+    return std::clamp(value, 0, static_cast<int>(backgrounds._RenderBackgrounds().size()));
+  };
+  allyBG = selection(options, "allyBG");
+  enemyBG = selection(options, "enemyBG");
+}
+
+void Options::setControls() {
+  setLinear(ui->MasterSlider, options["MasterSlider"].get<double>());
+  setLinear(ui->MusicSlider, options["MusicSlider"].get<double>());
+  setLinear(ui->SfxSlider, options["SfxSlider"].get<double>());
+  ui->Fullscreen->setChecked(fullscreen);
+  ui->Animated->setChecked(animations);
+  if (options_record::windowSize(*screenResolution)) ui->ScreenResolution->setCurrentIndex(*screenResolution);
+}
+
+void Options::updateAudioBus() {
+  AudioBuses& buses = services().audioMixer().buses();
+  buses.bus(AudioBusId::Master).setVolumeDb(volumeDbFromLinear(linearOf(ui->MasterSlider)));
+  buses.bus(AudioBusId::Music).setVolumeDb(volumeDbFromLinear(linearOf(ui->MusicSlider)));
+  buses.bus(AudioBusId::Sfx).setVolumeDb(volumeDbFromLinear(linearOf(ui->SfxSlider)));
+}
+
+void Options::_on_MenuButton_pressed() {
+  if (can_open) {
+    if (QWidget* menus = parentWidget()) {
+      for (const char* name : {"ExitGame", "Surrender", "GameManual", "MissionsListBar"}) {
+        if (auto* panel = menus->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) panel->hide();
+      }
+    }
+    setVisible(isHidden());
+  }
+  load_options();
+}
+
+void Options::_on_Apply_pressed() {
+  wire::Json previous = options;
+  options["MasterSlider"] = linearOf(ui->MasterSlider);
+  options["MusicSlider"] = linearOf(ui->MusicSlider);
+  options["SfxSlider"] = linearOf(ui->SfxSlider);
+  // The battle display has no controls here: it keeps what the record holds.
+  options["oldFacepics"] = options.value("oldFacepics", false);
+  options["titlesColor"] = colorToText(titlesColor).toStdString();
+  options["subtitlesColor"] = colorToText(subtitlesColor).toStdString();
+  options["descriptionsColor"] = colorToText(descriptionsColor).toStdString();
+  options["windowsColor"] = colorToText(windowsColor).toStdString();
+  options["progressColor"] = colorToText(progressColor).toStdString();
+  options["skillBGColor"] = colorToText(skillBgColor).toStdString();
+  options["battleWindowColor"] = colorToText(battleWindowColor).toStdString();
+  options["screenResolution"] = ui->ScreenResolution->currentIndex();
+  options["fullscreen"] = ui->Fullscreen->isChecked();
+  options["animations"] = ui->Animated->isChecked();
+  options["hpSpeed"] = static_cast<double>(ui->SpeedSlider->value());
+  options["allyBG"] = allyBG;
+  options["enemyBG"] = enemyBG;
+  options["defaultMuted"] = options.value("defaultMuted", false);
+
+  services().fileManager().saveOptions(options);
+  updateAudioBus();
+  emit options_changed();
+  load_options();
+  if (_confirm != nullptr) {
+    _confirm->prev_options = std::move(previous);
+    _confirm->start_timer();
+  }
+}
+
+void Options::showSubPage(QPushButton* pressed) {
+  for (const auto& tab : _subPages) {
+    const bool inTab = std::any_of(tab.begin(), tab.end(), [pressed](const auto& entry) { return entry.first == pressed; });
+    if (!inTab) continue;
+    for (const auto& [button, page] : tab) {
+      button->setChecked(button == pressed);
+      page->setVisible(button == pressed);
+    }
+  }
+}
+
+void Options::_on_OptionsGeneralGraphics_pressed() { showSubPage(ui->OptionsGeneralGraphics); }
+void Options::_on_OptionsGeneralAudio_pressed() { showSubPage(ui->OptionsGeneralAudio); }
+void Options::_on_OptionsCustomizationBattle_pressed() { showSubPage(ui->OptionsCustomizationBattle); }
+void Options::_on_OptionsCustomizationBackgrounds_pressed() { showSubPage(ui->OptionsCustomizationBackgrounds); }
+void Options::_on_OptionsCustomizationInterface_pressed() { showSubPage(ui->OptionsCustomizationInterface); }
+void Options::_on_OptionsAccountReset_pressed() { showSubPage(ui->OptionsAccountReset); }
+void Options::_on_OptionsAccountPassword_pressed() { showSubPage(ui->OptionsAccountPassword); }
+
+void Options::_on_SpeedSlider_value_changed(int value) {
+  hpSpeed = value;
+  ui->Health->speed = value;
+  ui->SpeedValue->setText(QString::number(value));
+}
+
+void Options::_on_SpeedReset_pressed() { ui->SpeedSlider->setValue(kSpeedReset); }
+
+void Options::_on_HealthUpdate_toggled(bool pressed) {
+  if (pressed) {
+    connect(&services().frameClock(), &FrameClock::tick, this, &Options::driveHealthPreview, Qt::UniqueConnection);
+  } else {
+    stopHealthPreview();
+    ui->Health->updateHealth(ui->Health->current_health);
+  }
+}
+
+void Options::stopHealthPreview() {
+  disconnect(&services().frameClock(), &FrameClock::tick, this, &Options::driveHealthPreview);
+}
+
+// Runs the preview down to 1, up to 100, down again, at the chosen speed.
+void Options::driveHealthPreview() {
+  AnimatedHealthBar& bar = *ui->Health;
+  const double current = bar.current_health;
+  const double target = bar.update_health_to;
+  const auto atEnd = [](double value) { return value == 1.0 || value == 100.0; };
+  if (target == 1.0 && current == 1.0) {
+    bar.updateHealth(100.0);
+  } else if (target == 100.0 && current == 100.0) {
+    bar.updateHealth(1.0);
+  } else if (!atEnd(current) && !atEnd(target)) {
+    bar.updateHealth(1.0);
+  }
+}
+
+void Options::applyStyleSheet() {
+  const StyleSheet::Colors colors{titlesColor, subtitlesColor, descriptionsColor, windowsColor, progressColor};
+  if (_styledWith && sameColors(*_styledWith, colors)) return;
+  _styledWith = colors;
+  StyleSheet::apply(colors);
+}

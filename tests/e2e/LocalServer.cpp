@@ -1,0 +1,11 @@
+#include "LocalServer.h"
+
+#include <QCoreApplication>
+
+QString LocalServer::start() {
+  if (!home.isValid() || !serverData.isValid()) return QStringLiteral("no temporary folder");
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
+  QCoreApplication::setApplicationName(QStringLiteral("triad"));
+  if (!server.start(TRIAD_SERVER_BINARY, TRIAD_CONTENT_PACK, serverData.path())) return server.error();
+  return {};
+}

@@ -51,6 +51,13 @@ void useInterfaceFont() {
 
 bool shown(const QWidget* panel) { return !panel->isHidden(); }
 
+// Takes the keyboard focus from inside a widget about to go away, so that the window does not
+// hand it on to the next field, whose focus would open the screen's text-entry box.
+void dropFocusFrom(const QWidget* leaving) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && (focused == leaving || leaving->isAncestorOf(focused))) focused->clearFocus();
+}
+
 }  // namespace
 
 Menubar::Menubar(QWidget* parent)
@@ -129,6 +136,7 @@ void Menubar::connectControls() {
 
 void Menubar::changeScreen(ScreenMaker make) {
   if (_screen != nullptr) {
+    dropFocusFrom(_screen);
     _screen->hide();
     ui->ScreenHostLayout->removeWidget(_screen);
     _screen->deleteLater();
@@ -281,6 +289,8 @@ void Menubar::_on_Yes_pressed() {
 void Menubar::_on_No_pressed() { _exitGame->hide(); }
 
 void Menubar::_on_Logout_pressed() {
+  dropFocusFrom(_exitGame);
+  _exitGame->hide();
   GlobalServices& globals = services();
   if (globals.loggedUser().current_user != nullptr) {
     globals.loggedUser().logout();
@@ -288,7 +298,6 @@ void Menubar::_on_Logout_pressed() {
     globals.fileManager().saveOptions(_options->options);
     openLoginScreen();
   }
-  _exitGame->hide();
 }
 
 // Outside links

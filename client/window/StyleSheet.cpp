@@ -37,6 +37,10 @@ QFrame[panel="true"] {
   border-radius: 10px;
 }
 QFrame[panel="true"][dialog="true"] { background-color: %DIALOG%; border-color: rgba(255, 255, 255, 80); }
+/* The frame's overlay panels cover the screen under them whole. */
+QFrame#Options, QFrame#ConfirmOptions, QFrame#GameManual, QFrame#MissionsListBar {
+  background-color: %DIALOG%; border-color: rgba(255, 255, 255, 80);
+}
 
 #TopBar { background-color: %BAR%; border-bottom: 1px solid rgba(255, 255, 255, 40); }
 #TopBar QLabel#Brand { font-size: 15px; font-weight: 800; letter-spacing: 4px; }

@@ -133,7 +133,7 @@ CatalogFixture::CatalogFixture() {
   _server.Post(".*", handler);
   _server.Get(".*", handler);
   _port = _server.bind_to_any_port("127.0.0.1");
-  _thread = std::thread([this] { _server.listen_after_bind(); });
+  _listening.emplace(_server);
 }
 
 CatalogFixture::~CatalogFixture() {
@@ -142,8 +142,7 @@ CatalogFixture::~CatalogFixture() {
     _stopping = true;
   }
   _released.notify_all();
-  _server.stop();
-  _thread.join();
+  _listening->stop();
 }
 
 QString CatalogFixture::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }

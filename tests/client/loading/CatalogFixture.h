@@ -11,10 +11,11 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
-#include <thread>
 
+#include "ListeningThread.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
 
@@ -65,5 +66,5 @@ class CatalogFixture {
 
   httplib::Server _server;
   int _port = 0;
-  std::thread _thread;
+  std::optional<ListeningThread> _listening;
 };

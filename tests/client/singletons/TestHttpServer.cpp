@@ -14,7 +14,7 @@ TestHttpServer::TestHttpServer() {
   _server.Get(".*", handler);
   _server.Post(".*", handler);
   _port = _server.bind_to_any_port("127.0.0.1");
-  _thread = std::thread([this] { _server.listen_after_bind(); });
+  _listening.emplace(_server);
 }
 
 TestHttpServer::~TestHttpServer() {
@@ -23,8 +23,7 @@ TestHttpServer::~TestHttpServer() {
     _stopping = true;
   }
   _released.notify_all();
-  _server.stop();
-  _thread.join();
+  _listening->stop();
 }
 
 QString TestHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }

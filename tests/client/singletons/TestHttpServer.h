@@ -12,9 +12,11 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "ListeningThread.h"
 
 class TestHttpServer {
  public:
@@ -45,7 +47,7 @@ class TestHttpServer {
 
   httplib::Server _server;
   int _port = 0;
-  std::thread _thread;
+  std::optional<ListeningThread> _listening;
   mutable std::mutex _mutex;
   std::condition_variable _released;
   int _permits = 0;

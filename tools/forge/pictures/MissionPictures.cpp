@@ -78,9 +78,7 @@ QImage missionPicture(int id, int location, const QColor& colour) {
   QImage picture = blankPicture(missionSize);
   QPainter painter(&picture);
   prepare(painter);
-  QPainterPath tile;
-  tile.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  painter.setClipPath(tile);
+  clipToTile(painter, rect, 6);
 
   QLinearGradient sky(0, 0, 0, 90);
   sky.setColorAt(0, darker(colour, 0.65));

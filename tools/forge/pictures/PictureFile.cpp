@@ -1,5 +1,7 @@
 #include "pictures/PictureFile.h"
 
+#include <QPainterPath>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -17,6 +19,12 @@ QImage blankPicture(QSize size) {
 
 void prepare(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+void clipToTile(QPainter& painter, const QRectF& rect, qreal radius) {
+  QPainterPath tile;
+  tile.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.setClipPath(tile);
 }
 
 void savePicture(const QImage& picture, const std::filesystem::path& path) {

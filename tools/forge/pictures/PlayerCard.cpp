@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
 
@@ -33,9 +32,7 @@ QImage cardBackground(int rank) {
   QImage cell = blankPicture(backgroundCell);
   QPainter painter(&cell);
   prepare(painter);
-  QPainterPath tile;
-  tile.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-  painter.setClipPath(tile);
+  clipToTile(painter, rect, 8);
   // Dark on the left where the card's lines are written, the rank's light on the right.
   QLinearGradient base(0, 0, 374, 0);
   base.setColorAt(0, darker(QColor(palette::navy), 0.35));

@@ -73,9 +73,7 @@ QImage face(const Sitter& sitter, bool alternate) {
   QImage cell = blankPicture(size);
   QPainter painter(&cell);
   prepare(painter);
-  QPainterPath tile;
-  tile.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-  painter.setClipPath(tile);
+  clipToTile(painter, rect, 7);
 
   QRadialGradient light(QPointF(34, 30), 72);
   light.setColorAt(0, lighter(backdrop, 0.35));

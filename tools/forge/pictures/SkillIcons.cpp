@@ -66,9 +66,7 @@ QImage skillIcon(const SkillArt& art) {
   QImage cell = blankPicture(size);
   QPainter painter(&cell);
   prepare(painter);
-  QPainterPath tile;
-  tile.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  painter.setClipPath(tile);
+  clipToTile(painter, rect, 6);
   QRadialGradient light(QPointF(30, 26), 62);
   light.setColorAt(0, lighter(art.colours.color, 0.3));
   light.setColorAt(0.6, art.colours.color);

@@ -1,11 +1,16 @@
 #pragma once
-// Whether a cached client picture or sound can be used as it is: it exists and, when its
-// digest-table entry asks for a check ("requireCheck" 1), has the entry's "hash".
+// Goes through a digest-table section of client pictures or sounds (name -> entry). A cached
+// copy can be used as it is when it exists and, when its entry asks for a check
+// ("requireCheck" 1), has the entry's "hash": it counts as one file loaded. Every other name
+// is handed to fetch with its cache path and the entry's "hash" ("" when it has none).
 #include <QString>
+
+#include <functional>
 
 #include "wire/Json.h"
 
-bool cachedCopyServes(const QString& path, const wire::Json& entry);
+class FileManager;
 
-// The entry's "hash", "" when it has none.
-QString entryHash(const wire::Json& entry);
+void checkClientFiles(const wire::Json& entries, FileManager& files,
+                      const std::function<QString(const QString& name)>& pathOf,
+                      const std::function<void(const QString& name, const QString& path, const QString& hash)>& fetch);

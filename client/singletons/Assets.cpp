@@ -9,16 +9,9 @@
 Assets::Assets(ServiceContext& context, QObject* parent) : QObject(parent), _context(context) {}
 
 void Assets::loadAssets(const wire::Json& assets) {
-  if (!assets.is_object()) return;
-  for (const auto& [key, entry] : assets.items()) {
-    const QString name = QString::fromStdString(key);
-    const QString path = _context.files.getAssetPath(name);
-    if (cachedCopyServes(path, entry)) {
-      _context.files.addFileLoaded();
-    } else {
-      update(name, path, entryHash(entry));
-    }
-  }
+  checkClientFiles(
+      assets, _context.files, [this](const QString& name) { return _context.files.getAssetPath(name); },
+      [this](const QString& name, const QString& path, const QString& hash) { update(name, path, hash); });
 }
 
 void Assets::update(const QString& name, const QString& path, const QString& hash) {

@@ -18,16 +18,9 @@ SoundManager::SoundManager(ServiceContext& context, AudioMixer& mixer, QObject* 
     : QObject(parent), _context(context), _mixer(mixer) {}
 
 void SoundManager::loadAudios(const wire::Json& audios) {
-  if (!audios.is_object()) return;
-  for (const auto& [key, entry] : audios.items()) {
-    const QString name = QString::fromStdString(key);
-    const QString path = _context.files.getAudioPath(name);
-    if (cachedCopyServes(path, entry)) {
-      _context.files.addFileLoaded();
-    } else {
-      update(name, path, entryHash(entry));
-    }
-  }
+  checkClientFiles(
+      audios, _context.files, [this](const QString& name) { return _context.files.getAudioPath(name); },
+      [this](const QString& name, const QString& path, const QString& hash) { update(name, path, hash); });
 }
 
 void SoundManager::update(const QString& name, const QString& path, const QString& hash) {

@@ -5,27 +5,18 @@
 #include <fstream>
 #include <memory>
 
+#include "wire/Hex.h"
+
 namespace wire {
 namespace {
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-std::string toHex(const unsigned char* bytes, unsigned int size) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(size * 2);
-  for (unsigned int i = 0; i < size; ++i) {
-    hex += kDigits[bytes[i] >> 4];
-    hex += kDigits[bytes[i] & 0x0f];
-  }
-  return hex;
-}
-
 std::string finish(EVP_MD_CTX* context) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_DigestFinal_ex(context, digest, &size);
-  return toHex(digest, size);
+  return hexOf(std::string_view(reinterpret_cast<const char*>(digest), size));
 }
 
 std::string digestHex(const EVP_MD* kind, std::string_view bytes) {

@@ -6,10 +6,14 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
-#include <openssl/rand.h>
 
 #include <array>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "crypto/AesGcm.h"
+#include "crypto/RandomBytes.h"
 
 // Layout: "TRDE", a version byte, salt, nonce, ciphertext, tag. The header is authenticated
 // along with the ciphertext, so no byte of the file can change unnoticed.
@@ -19,18 +23,13 @@ namespace {
 constexpr char kMagic[] = {'T', 'R', 'D', 'E'};
 constexpr char kVersion = 1;
 constexpr int kSaltSize = 16;
-constexpr int kNonceSize = 12;
-constexpr int kTagSize = 16;
-constexpr int kKeySize = 32;
+constexpr int kNonceSize = static_cast<int>(crypto::kGcmNonceBytes);
+constexpr int kTagSize = static_cast<int>(crypto::kGcmTagBytes);
+constexpr int kKeySize = static_cast<int>(crypto::kAesKeyBytes);
 constexpr int kHeaderSize = static_cast<int>(sizeof kMagic) + 1 + kSaltSize + kNonceSize;
 constexpr char kKeyInfo[] = "triad encrypted file";
 
 using Key = std::array<unsigned char, kKeySize>;
-
-struct CipherContextFree {
-  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
 struct KeyContextFree {
   void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
@@ -43,7 +42,6 @@ struct KeyHolder {
 };
 
 const unsigned char* bytes(const QByteArray& array) { return reinterpret_cast<const unsigned char*>(array.constData()); }
-unsigned char* bytes(QByteArray& array) { return reinterpret_cast<unsigned char*>(array.data()); }
 
 bool deriveKey(const QString& password, const QByteArray& salt, Key& key) {
   const QByteArray secret = password.toUtf8();
@@ -58,32 +56,27 @@ bool deriveKey(const QString& password, const QByteArray& salt, Key& key) {
          EVP_PKEY_derive(context.get(), key.data(), &length) > 0 && length == key.size();
 }
 
+std::string_view view(const QByteArray& array) { return {array.constData(), static_cast<std::size_t>(array.size())}; }
+std::string_view view(const Key& key) { return {reinterpret_cast<const char*>(key.data()), key.size()}; }
+
 std::optional<QByteArray> seal(const QByteArray& plain, const QString& password) {
   QByteArray header(kMagic, sizeof kMagic);
   header.append(kVersion);
-  QByteArray random(kSaltSize + kNonceSize, Qt::Uninitialized);
-  if (RAND_bytes(bytes(random), static_cast<int>(random.size())) != 1) return std::nullopt;
-  header.append(random);
-  const QByteArray salt = random.left(kSaltSize);
-  const QByteArray nonce = random.mid(kSaltSize);
+  QByteArray salt;
+  QByteArray nonce;
+  try {
+    salt = QByteArray::fromStdString(crypto::randomBytes(kSaltSize));
+    nonce = QByteArray::fromStdString(crypto::randomBytes(kNonceSize));
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // no write without a fresh salt and nonce
+  }
+  header.append(salt).append(nonce);
 
   KeyHolder holder;
   if (!deriveKey(password, salt, holder.key)) return std::nullopt;
-  CipherContext context(EVP_CIPHER_CTX_new());
-  QByteArray cipher(plain.size(), Qt::Uninitialized);
-  QByteArray tag(kTagSize, Qt::Uninitialized);
-  int length = 0;
-  int finalLength = 0;
-  const bool sealed =
-      context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-      EVP_EncryptInit_ex(context.get(), nullptr, nullptr, holder.key.data(), bytes(nonce)) == 1 &&
-      EVP_EncryptUpdate(context.get(), nullptr, &length, bytes(header), static_cast<int>(header.size())) == 1 &&
-      EVP_EncryptUpdate(context.get(), bytes(cipher), &length, bytes(plain), static_cast<int>(plain.size())) == 1 &&
-      EVP_EncryptFinal_ex(context.get(), bytes(cipher) + length, &finalLength) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1;
+  const std::optional<std::string> sealed = crypto::sealAesGcm(view(holder.key), view(nonce), view(plain), view(header));
   if (!sealed) return std::nullopt;
-  return header + cipher + tag;
+  return header + QByteArray::fromStdString(*sealed);
 }
 
 std::optional<QByteArray> open(const QByteArray& file, const QString& password) {
@@ -94,25 +87,13 @@ std::optional<QByteArray> open(const QByteArray& file, const QString& password) 
   const QByteArray header = file.left(kHeaderSize);
   const QByteArray salt = file.mid(sizeof kMagic + 1, kSaltSize);
   const QByteArray nonce = file.mid(sizeof kMagic + 1 + kSaltSize, kNonceSize);
-  const QByteArray cipher = file.mid(kHeaderSize, file.size() - kHeaderSize - kTagSize);
-  QByteArray tag = file.right(kTagSize);
 
   KeyHolder holder;
   if (!deriveKey(password, salt, holder.key)) return std::nullopt;
-  CipherContext context(EVP_CIPHER_CTX_new());
-  QByteArray plain(cipher.size(), Qt::Uninitialized);
-  int length = 0;
-  int finalLength = 0;
-  const bool opened =
-      context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-      EVP_DecryptInit_ex(context.get(), nullptr, nullptr, holder.key.data(), bytes(nonce)) == 1 &&
-      EVP_DecryptUpdate(context.get(), nullptr, &length, bytes(header), static_cast<int>(header.size())) == 1 &&
-      EVP_DecryptUpdate(context.get(), bytes(plain), &length, bytes(cipher), static_cast<int>(cipher.size())) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1 &&
-      EVP_DecryptFinal_ex(context.get(), bytes(plain) + length, &finalLength) == 1;
-  if (!opened) return std::nullopt;
-  return plain;
+  const std::optional<std::string> plain =
+      crypto::openAesGcm(view(holder.key), view(nonce), view(file).substr(kHeaderSize), view(header));
+  if (!plain) return std::nullopt;
+  return QByteArray::fromStdString(*plain);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "server/core/accounts/RandomBytes.h"
+#include "crypto/RandomBytes.h"
 
 namespace server::accounts {
 namespace {
@@ -55,7 +55,7 @@ void createKey(const fs::path& file) {
   bool written = false;
   {
     Descriptor owned(fd);
-    written = writeAll(fd, randomBytes(kSecretKeyBytes)) && ::fsync(fd) == 0;
+    written = writeAll(fd, crypto::randomBytes(kSecretKeyBytes)) && ::fsync(fd) == 0;
   }
   const int linked = written ? ::link(temp.c_str(), file.c_str()) : -1;
   const int linkError = errno;

@@ -1,7 +1,8 @@
 #include "server/core/accounts/Sessions.h"
 
-#include "server/core/accounts/RandomBytes.h"
+#include "crypto/RandomBytes.h"
 #include "wire/Digest.h"
+#include "wire/Hex.h"
 
 namespace server::accounts {
 namespace {
@@ -23,7 +24,7 @@ Sessions::Sessions(store::Store& store, Clock clock, long long lifetimeSeconds)
     : store_(store), clock_(std::move(clock)), lifetime_(lifetimeSeconds) {}
 
 std::string Sessions::open(long long userId) {
-  const std::string key = hexOf(randomBytes(kKeyBytes));
+  const std::string key = wire::hexOf(crypto::randomBytes(kKeyBytes));
   const long long now = clock_();
   store_.transaction([&] {
     // A user's ended sessions go when a new one starts, so they never pile up.

@@ -35,8 +35,9 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);
   api::addAccountRoutes(router, accounts);
-  api::addUserRoutes(router, users, sessions);
-  api::addClanRoutes(router, clans, sessions);
+  api::SessionRoutes sessionRoutes(router, sessions);
+  api::addUserRoutes(sessionRoutes, users);
+  api::addClanRoutes(router, sessionRoutes, clans);
   api::addPictureRoutes(router, pictures);
 }
 

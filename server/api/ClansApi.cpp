@@ -1,7 +1,6 @@
 #include "server/api/ClansApi.h"
 
 #include "server/api/BodyFields.h"
-#include "server/api/SessionCheck.h"
 #include "wire/CompactJson.h"
 
 namespace server::api {
@@ -14,7 +13,7 @@ Reply clanReply(clans::Clans& clans, long long clanId) {
 
 }  // namespace
 
-void addClanRoutes(Router& router, clans::Clans& clans, accounts::Sessions& sessions) {
+void addClanRoutes(Router& router, SessionRoutes& sessionRoutes, clans::Clans& clans) {
   // "/get/clan/" by "infoID" and "get/clan/" by "clanname" are one path once its slashes are
   // collapsed.
   router.post("/get/clan/", kClanRefusal, [&clans](const wire::Json& body) {
@@ -28,13 +27,12 @@ void addClanRoutes(Router& router, clans::Clans& clans, accounts::Sessions& sess
     return id ? clanReply(clans, *id) : textReply(kClanRefusal);
   });
 
-  router.post("get/clan/user_permissions", kClanRefusal, [&clans, &sessions](const wire::Json& body) {
-    const std::optional<long long> user = sessionUserNamed(body, "userID", sessions);
-    const std::optional<long long> clan = idField(body, "clanID");
-    if (!user || !clan) return textReply(kClanRefusal);
-    const auto permissions = clans.permissions(*user, *clan);
-    return permissions ? jsonReply(wire::compact(*permissions)) : textReply(kClanRefusal);
-  });
+  sessionRoutes.postOwn("get/clan/user_permissions", "userID", kClanRefusal,
+                        [&clans](const wire::Json& body, PlayerId player) {
+                          const std::optional<long long> clan = idField(body, "clanID");
+                          const auto permissions = clan ? clans.permissions(player, *clan) : std::nullopt;
+                          return permissions ? jsonReply(wire::compact(*permissions)) : textReply(kClanRefusal);
+                        });
 }
 
 }  // namespace server::api

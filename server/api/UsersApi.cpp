@@ -1,46 +1,39 @@
 #include "server/api/UsersApi.h"
 
 #include "server/api/BodyFields.h"
-#include "server/api/SessionCheck.h"
 #include "wire/CompactJson.h"
 
 namespace server::api {
 namespace {
 
-Reply userReply(users::Users& users, long long userId, long long viewer) {
+Reply userReply(users::Users& users, long long userId, PlayerId viewer) {
   const auto user = users.user(userId, userId == viewer ? users::Viewer::Owner : users::Viewer::Other);
   return user ? jsonReply(wire::compact(*user)) : textReply(kUserRefusal);
 }
 
 }  // namespace
 
-void addUserRoutes(Router& router, users::Users& users, accounts::Sessions& sessions) {
+void addUserRoutes(SessionRoutes& routes, users::Users& users) {
   // "/get/user/" by "infoID" and "get/user/" by "username" are one path once its slashes are
   // collapsed.
-  router.post("/get/user/", kUserRefusal, [&users, &sessions](const wire::Json& body) {
-    const std::optional<long long> viewer = sessionUser(body, sessions);
-    if (!viewer) return textReply(kUserRefusal);
+  routes.post("/get/user/", kUserRefusal, [&users](const wire::Json& body, PlayerId viewer) {
     if (!body.contains("infoID") && body.contains("username")) {
       const std::optional<std::string> name = textField(body, "username");
       if (!name) return textReply(kUserRefusal);
       const std::optional<long long> id = users.idByName(*name);
-      return id ? userReply(users, *id, *viewer) : textReply(kNothingByThatName);
+      return id ? userReply(users, *id, viewer) : textReply(kNothingByThatName);
     }
     const std::optional<long long> id = idField(body, "infoID");
-    return id ? userReply(users, *id, *viewer) : textReply(kUserRefusal);
+    return id ? userReply(users, *id, viewer) : textReply(kUserRefusal);
   });
 
-  router.post("/get/user/charsnmissions", kUserRefusal, [&users, &sessions](const wire::Json& body) {
-    const std::optional<long long> user = sessionUserNamed(body, "userID", sessions);
-    if (!user) return textReply(kUserRefusal);
-    return jsonReply(wire::compact(users.charactersAndMissions(*user)));
+  routes.postOwn("/get/user/charsnmissions", "userID", kUserRefusal, [&users](const wire::Json&, PlayerId player) {
+    return jsonReply(wire::compact(users.charactersAndMissions(player)));
   });
 
-  router.post("set/team/", kUserRefusal, [&users, &sessions](const wire::Json& body) {
-    const std::optional<long long> user = sessionUserNamed(body, "userID", sessions);
+  routes.postOwn("set/team/", "userID", kUserRefusal, [&users](const wire::Json& body, PlayerId player) {
     const std::optional<std::string> team = textField(body, "team");
-    if (!user || !team || !users.saveTeam(*user, *team)) return textReply(kUserRefusal);
-    return textReply(kTeamSaved);
+    return team && users.saveTeam(player, *team) ? textReply(kTeamSaved) : textReply(kUserRefusal);
   });
 }
 

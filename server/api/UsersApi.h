@@ -1,7 +1,6 @@
 #pragma once
 // Player records by id or name, the owner's unlocked characters and missions, and the team.
-#include "server/api/Router.h"
-#include "server/core/accounts/Sessions.h"
+#include "server/api/SessionRoutes.h"
 #include "server/core/users/Users.h"
 
 namespace server::api {
@@ -10,7 +9,7 @@ namespace server::api {
 inline constexpr const char* kUserRefusal = "F";
 inline constexpr const char* kTeamSaved = "T";
 
-// users and sessions must outlive the router.
-void addUserRoutes(Router& router, users::Users& users, accounts::Sessions& sessions);
+// users must outlive the router.
+void addUserRoutes(SessionRoutes& routes, users::Users& users);
 
 }  // namespace server::api

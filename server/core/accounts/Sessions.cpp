@@ -23,19 +23,19 @@ bool isKeyText(std::string_view key) {
 Sessions::Sessions(store::Store& store, Clock clock, long long lifetimeSeconds)
     : store_(store), clock_(std::move(clock)), lifetime_(lifetimeSeconds) {}
 
-std::string Sessions::open(long long userId) {
+std::string Sessions::open(PlayerId player) {
   const std::string key = wire::hexOf(crypto::randomBytes(kKeyBytes));
   const long long now = clock_();
   store_.transaction([&] {
     // A user's ended sessions go when a new one starts, so they never pile up.
-    store_.query("DELETE FROM sessions WHERE id_user = ?1 AND expires_at <= ?2", {userId, now});
+    store_.query("DELETE FROM sessions WHERE id_user = ?1 AND expires_at <= ?2", {player, now});
     store_.query("INSERT INTO sessions (key_hash, id_user, expires_at, refreshed_at) VALUES (?1, ?2, ?3, ?4)",
-                 {wire::sha256Hex(key), userId, now + lifetime_, now});
+                 {wire::sha256Hex(key), player, now + lifetime_, now});
   });
   return key;
 }
 
-std::optional<long long> Sessions::userOf(std::string_view key) {
+std::optional<PlayerId> Sessions::userOf(std::string_view key) {
   if (!isKeyText(key)) return std::nullopt;
   const std::string hash = wire::sha256Hex(key);
   const long long now = clock_();

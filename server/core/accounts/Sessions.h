@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/core/Clock.h"
+#include "server/core/PlayerId.h"
 #include "server/store/Store.h"
 
 namespace server::accounts {
@@ -15,12 +16,12 @@ class Sessions {
   // lifetimeSeconds: how long a key lives after its last use.
   Sessions(store::Store& store, Clock clock, long long lifetimeSeconds);
 
-  // A new key for the user, as 64 lower-case hex digits.
-  std::string open(long long userId);
+  // A new key for the player, as 64 lower-case hex digits.
+  std::string open(PlayerId player);
 
-  // The user a key belongs to, or nothing for a key that is unknown or has expired. Using a
+  // The player a key belongs to, or nothing for a key that is unknown or has expired. Using a
   // key moves its end, at most once a minute so that reads stay reads.
-  std::optional<long long> userOf(std::string_view key);
+  std::optional<PlayerId> userOf(std::string_view key);
 
  private:
   store::Store& store_;

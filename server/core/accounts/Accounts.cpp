@@ -4,6 +4,7 @@
 
 #include "server/core/NameKey.h"
 #include "server/core/accounts/AccountRules.h"
+#include "server/store/RowReader.h"
 #include "wire/Proof.h"
 
 namespace server::accounts {
@@ -13,6 +14,17 @@ constexpr long long kDaySeconds = 24 * 60 * 60;
 constexpr long long kStartingTitle = 0;
 
 AccountOutcome refused(const char* text) { return AccountOutcome{std::nullopt, text}; }
+
+// What a log-in checks the proof against.
+struct CredentialRow {
+  long long id;
+  std::string sealedDigest;
+};
+
+CredentialRow readCredentials(const store::Row& row) {
+  store::RowReader column(row);
+  return CredentialRow{.id = column.integer(), .sealedDigest = column.text()};
+}
 
 bool sameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -51,17 +63,16 @@ AccountOutcome Accounts::registerAccount(const RegistrationForm& form) {
 
   std::optional<Admission> admission;
   store_.transaction([&] {
-    const auto created = store_.query(
+    const std::optional<long long> id = store::onlyInteger(store_.query(
         "INSERT INTO users (name, name_key, password_digest, register_time) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT (name_key) DO NOTHING RETURNING id_user",
-        {*form.username, nameKey(*form.username), sealer_.seal(wire::passwordDigest(*form.password)), now});
-    if (created.empty()) return;
-    const long long id = created.front().integer(0);
+        {*form.username, nameKey(*form.username), sealer_.seal(wire::passwordDigest(*form.password)), now}));
+    if (!id) return;
     for (const long long character : roster_.publicIds) {
-      store_.query("INSERT INTO user_characters (id_user, id_character) VALUES (?1, ?2)", {id, character});
+      store_.query("INSERT INTO user_characters (id_user, id_character) VALUES (?1, ?2)", {*id, character});
     }
-    store_.query("INSERT INTO user_titles (id_user, id_title) VALUES (?1, ?2)", {id, kStartingTitle});
-    admission = Admission{id, sessions_.open(id)};
+    store_.query("INSERT INTO user_titles (id_user, id_title) VALUES (?1, ?2)", {*id, kStartingTitle});
+    admission = Admission{*id, sessions_.open(*id)};
   });
   if (!admission) return refused(kUsernameTaken);
   return AccountOutcome{admission, ""};
@@ -76,8 +87,9 @@ AccountOutcome Accounts::logIn(const LoginForm& form) {
   const auto rows =
       store_.query("SELECT id_user, password_digest FROM users WHERE name_key = ?1", {nameKey(*form.username)});
   if (rows.empty()) return refused(kInvalidCredentials);
-  const long long id = rows.front().integer(0);
-  const std::optional<std::string> digest = sealer_.open(rows.front().text(1));
+  const CredentialRow account = readCredentials(rows.front());
+  const long long id = account.id;
+  const std::optional<std::string> digest = sealer_.open(account.sealedDigest);
   if (!digest) return refused(kInvalidCredentials);
   const std::string expected = wire::loginProof(*digest, dateText(*form.time));
   if (!sameText(*form.proof, expected)) return refused(kInvalidCredentials);

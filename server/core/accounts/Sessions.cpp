@@ -1,6 +1,7 @@
 #include "server/core/accounts/Sessions.h"
 
 #include "crypto/RandomBytes.h"
+#include "server/store/RowReader.h"
 #include "wire/Digest.h"
 #include "wire/Hex.h"
 
@@ -9,6 +10,17 @@ namespace {
 
 constexpr std::size_t kKeyBytes = 32;
 constexpr long long kRefreshEverySeconds = 60;
+
+struct SessionRow {
+  PlayerId player;
+  long long expiresAt;
+  long long refreshedAt;
+};
+
+SessionRow readSession(const store::Row& row) {
+  store::RowReader column(row);
+  return SessionRow{.player = column.integer(), .expiresAt = column.integer(), .refreshedAt = column.integer()};
+}
 
 bool isKeyText(std::string_view key) {
   if (key.size() != 2 * kKeyBytes) return false;
@@ -41,16 +53,16 @@ std::optional<PlayerId> Sessions::userOf(std::string_view key) {
   const long long now = clock_();
   const auto rows = store_.query("SELECT id_user, expires_at, refreshed_at FROM sessions WHERE key_hash = ?1", {hash});
   if (rows.empty()) return std::nullopt;
-  const store::Row& session = rows.front();
-  if (session.integer(1) <= now) {
+  const SessionRow session = readSession(rows.front());
+  if (session.expiresAt <= now) {
     store_.query("DELETE FROM sessions WHERE key_hash = ?1 AND expires_at <= ?2", {hash, now});
     return std::nullopt;
   }
-  if (now - session.integer(2) >= kRefreshEverySeconds) {
+  if (now - session.refreshedAt >= kRefreshEverySeconds) {
     store_.query("UPDATE sessions SET expires_at = ?1, refreshed_at = ?2 WHERE key_hash = ?3",
                  {now + lifetime_, now, hash});
   }
-  return session.integer(0);
+  return session.player;
 }
 
 }  // namespace server::accounts

@@ -2,6 +2,7 @@
 
 #include "server/core/NameKey.h"
 #include "server/core/clans/BaseRoles.h"
+#include "server/store/RowReader.h"
 
 namespace server::clans {
 namespace {
@@ -9,6 +10,63 @@ namespace {
 using wire::Json;
 
 std::int64_t flag(bool value) { return value ? 1 : 0; }
+
+struct ClanRow {
+  long long id;
+  long long hasImage;
+  std::string name;
+  std::string abbreviation;
+  std::optional<std::string> bio;
+  long long createdTime;
+  long long xp;
+  long long ladderRank;
+  long long win;
+  long long lose;
+};
+
+ClanRow readClan(const store::Row& row) {
+  store::RowReader column(row);
+  return ClanRow{.id = column.integer(),
+                 .hasImage = column.integer(),
+                 .name = column.text(),
+                 .abbreviation = column.text(),
+                 .bio = column.textOrNull(),
+                 .createdTime = column.integer(),
+                 .xp = column.integer(),
+                 .ladderRank = column.integer(),
+                 .win = column.integer(),
+                 .lose = column.integer()};
+}
+
+// A member's rights in the clan, its base role's or its custom role's.
+struct PermissionRow {
+  long long baseRole;
+  long long canDisband;
+  long long canManage;
+  long long canXp;
+  long long canInvite;
+};
+
+PermissionRow readPermissions(const store::Row& row) {
+  store::RowReader column(row);
+  return PermissionRow{.baseRole = column.integer(),
+                       .canDisband = column.integer(),
+                       .canManage = column.integer(),
+                       .canXp = column.integer(),
+                       .canInvite = column.integer()};
+}
+
+struct InvitationRow {
+  long long id;
+  long long user;
+  std::string name;
+  long long xp;
+};
+
+InvitationRow readInvitation(const store::Row& row) {
+  store::RowReader column(row);
+  return InvitationRow{.id = column.integer(), .user = column.integer(), .name = column.text(), .xp = column.integer()};
+}
 
 }  // namespace
 
@@ -18,20 +76,19 @@ std::optional<long long> Clans::create(long long leaderId, std::string_view name
   std::optional<long long> created;
   store_.transaction([&] {
     if (clanOf(leaderId)) return;
-    const auto rows = store_.query(
+    const std::optional<long long> id = store::onlyInteger(store_.query(
         "INSERT INTO clans (name, name_key, abbreviation, created_time) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT (name_key) DO NOTHING RETURNING id_clan",
-        {std::string(name), nameKey(name), std::string(abbreviation), clock_()});
-    if (rows.empty()) return;
-    const long long id = rows.front().integer(0);
+        {std::string(name), nameKey(name), std::string(abbreviation), clock_()}));
+    if (!id) return;
     for (const BaseRole& role : kBaseRoles) {
       store_.query(
           "INSERT INTO clan_roles (id_clan, id_role, role_base, role_name, can_disband, can_manage, can_xp, "
           "can_invite) VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7)",
-          {id, role.id, std::string(role.name), flag(role.canDisband), flag(role.canManage), flag(role.canXp),
+          {*id, role.id, std::string(role.name), flag(role.canDisband), flag(role.canManage), flag(role.canXp),
            flag(role.canInvite)});
     }
-    addMember(id, leaderId, kLeaderRole);
+    addMember(*id, leaderId, kLeaderRole);
     created = id;
   });
   return created;
@@ -54,15 +111,11 @@ bool Clans::invite(long long clanId, long long userId, long long invitedBy) {
 }
 
 std::optional<long long> Clans::clanOf(long long userId) {
-  const auto rows = store_.query("SELECT id_clan FROM clan_members WHERE id_user = ?1", {userId});
-  if (rows.empty()) return std::nullopt;
-  return rows.front().integer(0);
+  return store::onlyInteger(store_.query("SELECT id_clan FROM clan_members WHERE id_user = ?1", {userId}));
 }
 
 std::optional<long long> Clans::idByName(std::string_view name) {
-  const auto rows = store_.query("SELECT id_clan FROM clans WHERE name_key = ?1", {nameKey(name)});
-  if (rows.empty()) return std::nullopt;
-  return rows.front().integer(0);
+  return store::onlyInteger(store_.query("SELECT id_clan FROM clans WHERE name_key = ?1", {nameKey(name)}));
 }
 
 std::optional<Json> Clans::clan(long long clanId) {
@@ -71,18 +124,18 @@ std::optional<Json> Clans::clan(long long clanId) {
       "FROM clans WHERE id_clan = ?1",
       {clanId});
   if (rows.empty()) return std::nullopt;
-  const store::Row& row = rows.front();
+  const ClanRow row = readClan(rows.front());
   Json clan = Json::object();
-  clan["id_clan"] = row.integer(0);
-  clan["hasImage"] = row.integer(1);
-  clan["name"] = row.text(2);
-  clan["abbreviation"] = row.text(3);
-  clan["bio"] = row.isNull(4) ? Json() : Json(row.text(4));
-  clan["created_time"] = row.integer(5);
-  clan["xp"] = row.integer(6);
-  clan["ladder_rank"] = row.integer(7);
-  clan["win"] = row.integer(8);
-  clan["lose"] = row.integer(9);
+  clan["id_clan"] = row.id;
+  clan["hasImage"] = row.hasImage;
+  clan["name"] = row.name;
+  clan["abbreviation"] = row.abbreviation;
+  clan["bio"] = row.bio ? Json(*row.bio) : Json();
+  clan["created_time"] = row.createdTime;
+  clan["xp"] = row.xp;
+  clan["ladder_rank"] = row.ladderRank;
+  clan["win"] = row.win;
+  clan["lose"] = row.lose;
   return clan;
 }
 
@@ -94,14 +147,14 @@ std::optional<Json> Clans::permissions(long long userId, long long clanId) {
       "WHERE m.id_user = ?1 AND m.id_clan = ?2",
       {userId, clanId});
   if (rows.empty()) return std::nullopt;
-  const store::Row& row = rows.front();
+  const PermissionRow row = readPermissions(rows.front());
   Json permissions = Json::object();
-  permissions["role_base"] = row.integer(0);
-  permissions["can_disband"] = row.integer(1);
-  permissions["can_manage"] = row.integer(2);
-  permissions["can_xp"] = row.integer(3);
-  permissions["can_invite"] = row.integer(4);
-  permissions["invites"] = row.integer(4) != 0 ? pendingInvitations(clanId) : Json();
+  permissions["role_base"] = row.baseRole;
+  permissions["can_disband"] = row.canDisband;
+  permissions["can_manage"] = row.canManage;
+  permissions["can_xp"] = row.canXp;
+  permissions["can_invite"] = row.canInvite;
+  permissions["invites"] = row.canInvite != 0 ? pendingInvitations(clanId) : Json();
   return permissions;
 }
 
@@ -112,8 +165,9 @@ Json Clans::pendingInvitations(long long clanId) {
       "WHERE i.id_clan = ?1 ORDER BY i.id_clan_invite",
       {clanId});
   for (const store::Row& row : rows) {
+    const InvitationRow invitation = readInvitation(row);
     invitations.push_back(
-        Json{{"id_clan_invite", row.integer(0)}, {"id_user", row.integer(1)}, {"name", row.text(2)}, {"xp", row.integer(3)}});
+        Json{{"id_clan_invite", invitation.id}, {"id_user", invitation.user}, {"name", invitation.name}, {"xp", invitation.xp}});
   }
   return invitations;
 }

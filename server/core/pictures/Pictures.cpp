@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "server/store/RowReader.h"
+
 namespace server::pictures {
 namespace {
 
@@ -43,11 +45,9 @@ Pictures::Pictures(store::Store& store, fs::path dataDir, std::string defaultUse
       defaultClanpic_(std::move(defaultClanpic)) {}
 
 std::optional<long long> Pictures::kind(Owner owner, long long id) {
-  const auto rows = store_.query(owner == Owner::User ? "SELECT has_image FROM users WHERE id_user = ?1"
-                                                      : "SELECT has_image FROM clans WHERE id_clan = ?1",
-                                 {id});
-  if (rows.empty()) return std::nullopt;
-  return rows.front().integer(0);
+  return store::onlyInteger(store_.query(owner == Owner::User ? "SELECT has_image FROM users WHERE id_user = ?1"
+                                                               : "SELECT has_image FROM clans WHERE id_clan = ?1",
+                                          {id}));
 }
 
 fs::path Pictures::file(Owner owner, long long id, const char* extension) const {

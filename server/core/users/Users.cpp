@@ -6,6 +6,7 @@
 #include "server/core/NameKey.h"
 #include "server/core/users/PlayerRank.h"
 #include "server/core/users/TeamString.h"
+#include "server/store/RowReader.h"
 #include "wire/FieldCode.h"
 #include "wire/Level.h"
 
@@ -15,6 +16,60 @@ namespace {
 using wire::Json;
 
 constexpr const char* kHiddenTeam = "0|0|0";
+
+// A user's row as kUserColumns selects it.
+struct UserRow {
+  long long id;
+  std::string name;
+  long long hasImage;
+  std::optional<long long> clan;
+  std::string team;
+  long long registerTime;
+  long long level;
+  long long title;
+  long long xp;
+  long long hideTeam;
+  long long ladderRank;
+  long long win;
+  long long lose;
+  long long streak;
+  long long highestStreak;
+  long long highestLevel;
+};
+
+constexpr const char* kUserColumns =
+    "u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
+    "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level";
+
+UserRow readUser(const store::Row& row) {
+  store::RowReader column(row);
+  return UserRow{.id = column.integer(),
+                 .name = column.text(),
+                 .hasImage = column.integer(),
+                 .clan = column.integerOrNull(),
+                 .team = column.text(),
+                 .registerTime = column.integer(),
+                 .level = column.integer(),
+                 .title = column.integer(),
+                 .xp = column.integer(),
+                 .hideTeam = column.integer(),
+                 .ladderRank = column.integer(),
+                 .win = column.integer(),
+                 .lose = column.integer(),
+                 .streak = column.integer(),
+                 .highestStreak = column.integer(),
+                 .highestLevel = column.integer()};
+}
+
+struct MissionGoalRow {
+  long long goal;
+  long long amount;
+};
+
+MissionGoalRow readMissionGoal(const store::Row& row) {
+  store::RowReader column(row);
+  return MissionGoalRow{.goal = column.integer(), .amount = column.integer()};
+}
 
 std::string joinedIds(const std::vector<long long>& ids) {
   std::string text;
@@ -28,7 +83,7 @@ Users::Users(store::Store& store, const catalog::Roster& roster) : store_(store)
 
 std::vector<long long> Users::ids(std::string_view sql, long long userId) {
   std::vector<long long> found;
-  for (const store::Row& row : store_.query(sql, {userId})) found.push_back(row.integer(0));
+  for (const store::Row& row : store_.query(sql, {userId})) found.push_back(store::RowReader(row).integer());
   return found;
 }
 
@@ -36,41 +91,41 @@ Json Users::missionGoals(long long userId) {
   Json goals = Json::array();
   const auto rows = store_.query(
       "SELECT id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1 ORDER BY id_mission_goal", {userId});
-  for (const store::Row& row : rows) goals.push_back(Json{{"id_mission_goal", row.integer(0)}, {"amount", row.integer(1)}});
+  for (const store::Row& row : rows) {
+    const MissionGoalRow goal = readMissionGoal(row);
+    goals.push_back(Json{{"id_mission_goal", goal.goal}, {"amount", goal.amount}});
+  }
   return goals;
 }
 
 std::optional<Json> Users::user(long long userId, Viewer viewer) {
-  const auto rows = store_.query(
-      "SELECT u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
-      "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level "
-      "FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1",
-      {userId});
+  const auto rows = store_.query(std::string("SELECT ") + kUserColumns +
+                                     " FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1",
+                                 {userId});
   if (rows.empty()) return std::nullopt;
-  const store::Row& row = rows.front();
+  const UserRow row = readUser(rows.front());
   const bool owner = viewer == Viewer::Owner;
-  const bool hideTeam = row.integer(9) != 0;
   Json user = Json::object();
-  user["id_user"] = row.integer(0);
-  user["name"] = row.text(1);
-  user["hasImage"] = row.integer(2);
-  user["clan"] = row.isNull(3) ? Json() : Json(row.integer(3));
-  user["team"] = owner || !hideTeam ? row.text(4) : kHiddenTeam;
-  user["register_time"] = row.integer(5);
-  user["user_level"] = row.integer(6);
-  user["user_title"] = row.integer(7);
+  user["id_user"] = row.id;
+  user["name"] = row.name;
+  user["hasImage"] = row.hasImage;
+  user["clan"] = row.clan ? Json(*row.clan) : Json();
+  user["team"] = owner || row.hideTeam == 0 ? row.team : kHiddenTeam;
+  user["register_time"] = row.registerTime;
+  user["user_level"] = row.level;
+  user["user_title"] = row.title;
   if (owner) {
     user["user_titles"] = joinedIds(ids("SELECT id_title FROM user_titles WHERE id_user = ?1 ORDER BY id_title", userId));
   }
-  user["xp"] = row.integer(8);
-  user["rank"] = playerRank(wire::level(row.integer(8)));
-  user["hideTeam"] = row.integer(9);
-  user["ladder_rank"] = row.integer(10);
-  user["win"] = row.integer(11);
-  user["lose"] = row.integer(12);
-  user["streak"] = row.integer(13);
-  user["highest_streak"] = row.integer(14);
-  user["highest_level"] = row.integer(15);
+  user["xp"] = row.xp;
+  user["rank"] = playerRank(wire::level(row.xp));
+  user["hideTeam"] = row.hideTeam;
+  user["ladder_rank"] = row.ladderRank;
+  user["win"] = row.win;
+  user["lose"] = row.lose;
+  user["streak"] = row.streak;
+  user["highest_streak"] = row.highestStreak;
+  user["highest_level"] = row.highestLevel;
   if (owner) {
     const Json progress = charactersAndMissions(userId);
     user["unlocked"] = progress["c"];
@@ -81,9 +136,7 @@ std::optional<Json> Users::user(long long userId, Viewer viewer) {
 }
 
 std::optional<long long> Users::idByName(std::string_view name) {
-  const auto rows = store_.query("SELECT id_user FROM users WHERE name_key = ?1", {nameKey(name)});
-  if (rows.empty()) return std::nullopt;
-  return rows.front().integer(0);
+  return store::onlyInteger(store_.query("SELECT id_user FROM users WHERE name_key = ?1", {nameKey(name)}));
 }
 
 Json Users::charactersAndMissions(long long userId) {

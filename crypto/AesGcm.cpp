@@ -24,24 +24,35 @@ bool usable(std::string_view key, std::string_view nonce, std::string_view text,
   return key.size() == kAesKeyBytes && nonce.size() == kGcmNonceBytes && fitsInt(text) && fitsInt(associated);
 }
 
+enum class Direction { Seal, Open };
+
+// One pass of the cipher over in into out (as long as in). The tag is written when sealing
+// and checked when opening.
+bool run(Direction direction, std::string_view key, std::string_view nonce, std::string_view associated,
+         std::string_view in, unsigned char* out, unsigned char* tag) {
+  const int encrypt = direction == Direction::Seal ? 1 : 0;
+  const Context context(EVP_CIPHER_CTX_new());
+  int written = 0;
+  int finalWritten = 0;
+  return context && EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt) == 1 &&
+         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kGcmNonceBytes, nullptr) == 1 &&
+         EVP_CipherInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce), encrypt) == 1 &&
+         EVP_CipherUpdate(context.get(), nullptr, &written, bytes(associated), length(associated)) == 1 &&
+         EVP_CipherUpdate(context.get(), out, &written, bytes(in), length(in)) == 1 &&
+         (encrypt == 1 || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kGcmTagBytes, tag) == 1) &&
+         EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) == 1 &&
+         (encrypt == 0 || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagBytes, tag) == 1);
+}
+
 }  // namespace
 
 std::optional<std::string> sealAesGcm(std::string_view key, std::string_view nonce, std::string_view plain,
                                       std::string_view associated) {
   if (!usable(key, nonce, plain, associated)) return std::nullopt;
   std::string sealed(plain.size() + kGcmTagBytes, '\0');
-  const Context context(EVP_CIPHER_CTX_new());
-  int written = 0;
-  int finalWritten = 0;
-  const bool done =
-      context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kGcmNonceBytes, nullptr) == 1 &&
-      EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
-      EVP_EncryptUpdate(context.get(), nullptr, &written, bytes(associated), length(associated)) == 1 &&
-      EVP_EncryptUpdate(context.get(), bytes(sealed), &written, bytes(plain), length(plain)) == 1 &&
-      EVP_EncryptFinal_ex(context.get(), bytes(sealed) + written, &finalWritten) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kGcmTagBytes, bytes(sealed) + plain.size()) == 1;
-  if (!done) return std::nullopt;
+  if (!run(Direction::Seal, key, nonce, associated, plain, bytes(sealed), bytes(sealed) + plain.size())) {
+    return std::nullopt;
+  }
   return sealed;
 }
 
@@ -51,18 +62,7 @@ std::optional<std::string> openAesGcm(std::string_view key, std::string_view non
   const std::string_view cipher = sealed.substr(0, sealed.size() - kGcmTagBytes);
   std::string tag(sealed.substr(cipher.size()));
   std::string plain(cipher.size(), '\0');
-  const Context context(EVP_CIPHER_CTX_new());
-  int written = 0;
-  int finalWritten = 0;
-  const bool done =
-      context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kGcmNonceBytes, nullptr) == 1 &&
-      EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
-      EVP_DecryptUpdate(context.get(), nullptr, &written, bytes(associated), length(associated)) == 1 &&
-      EVP_DecryptUpdate(context.get(), bytes(plain), &written, bytes(cipher), length(cipher)) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kGcmTagBytes, tag.data()) == 1 &&
-      EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) == 1;
-  if (!done) return std::nullopt;
+  if (!run(Direction::Open, key, nonce, associated, cipher, bytes(plain), bytes(tag))) return std::nullopt;
   return plain;
 }
 

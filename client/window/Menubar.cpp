@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "Main.h"
+#include "ingame/loading/Main.h"
 #include "data/characters/Characters.h"
 #include "data/manual/ManualItems.h"
 #include "data/skills/Skills.h"

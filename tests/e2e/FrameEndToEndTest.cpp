@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "Main.h"
+#include "ingame/loading/Main.h"
 #include "LocalServer.h"
 #include "ingame/login/LogIn.h"
 #include "platform/FrameClock.h"

@@ -7,7 +7,7 @@
 
 #include "CatalogFixture.h"
 #include "LoadingClient.h"
-#include "LoadingProgressBar.h"
+#include "ingame/loading/LoadingProgressBar.h"
 #include "data/characters/Characters.h"
 #include "data/missions/Missions.h"
 #include "data/skills/Skills.h"

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "ingame/loading/Main.h"
 
 #include "data/DigestTable.h"
 #include "data/characters/Characters.h"

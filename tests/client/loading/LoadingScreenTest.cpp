@@ -85,7 +85,7 @@ void LoadingScreenTest::labelIsUntouchedUntilFilesAreAnnounced() {
   auto* bar = client.screen().findChild<LoadingProgressBar*>("ProgressBar");
   QCOMPARE(client.labelText(), QString());
   QCOMPARE(bar->shareValue(), 0.0);
-  QVERIFY(!client.screen().done_loading);
+  QVERIFY(!client.screen().done_loading());
 
   server.release("/get/hashtable/");
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver().count(), 1, kWait);
@@ -202,7 +202,7 @@ void LoadingScreenTest::lateDownloadStillLetsTheScreenGo() {
   server.hold("/get/client_audio/main_theme.ogg");
   LoadingClient client(server.baseUrl(), data.path());
   FileManager& files = client.services().fileManager();
-  QTRY_VERIFY_WITH_TIMEOUT(client.screen().done_loading && files.filesLoaded() == files._totalFiles - 1, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(client.screen().done_loading() && files.filesLoaded() == files._totalFiles - 1, kWait);
   const quint64 frame = client.services().frameClock().frameCount();
   QTRY_VERIFY_WITH_TIMEOUT(client.services().frameClock().frameCount() > frame + 20, kWait);
   QCOMPARE(client.handedOver().count(), 0);

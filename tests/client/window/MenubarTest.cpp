@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "FrameFixture.h"
+#include "data/options/OptionsStore.h"
 #include "data/users/Users.h"
 #include "ingame/login/LogIn.h"
 #include "platform/FrameClock.h"
@@ -194,7 +195,7 @@ void MenubarTest::panelRules() {
   FrameFixture fixture;
   Menubar& frame = fixture.frame();
   fixture.openPlainScreen(screen);
-  frame.get_options()->can_open = canOpen;
+  frame.get_options()->set_can_open(canOpen);
   frame._f1_set(f1Blocked);
   for (const QString& name : before) fixture.panel(name)->show();
 
@@ -278,9 +279,9 @@ void MenubarTest::logoutShowsOnlyWithAUser() {
   FrameFixture fixture;
   Menubar& frame = fixture.frame();
   QAbstractButton* logout = panelButton(frame, "ExitGame/Logout");
-  frame._on_Close_pressed();
+  topBarButton(frame, "Close")->click();
   QVERIFY(logout->isHidden());
-  frame._on_No_pressed();
+  panelButton(frame, "ExitGame/No")->click();
   logInSomeone(fixture.globals());
   QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
   QVERIFY(!fixture.panel("ExitGame")->isHidden());
@@ -292,14 +293,14 @@ void MenubarTest::logoutReturnsToTheLogInScreen() {
   Menubar& frame = fixture.frame();
   GlobalServices& globals = fixture.globals();
   fixture.openPlainScreen("BattleScene");
-  frame.get_options()->options["autologin"] = true;
+  globals.optionsStore().setAutologin(true);
   logInSomeone(globals);
-  frame._on_Close_pressed();
+  topBarButton(frame, "Close")->click();
   panelButton(frame, "ExitGame/Logout")->click();
 
   QCOMPARE(globals.loggedUser().current_user, nullptr);
   QVERIFY(!globals.loggedUser().sk.has_value());
-  QVERIFY(frame.get_options()->options["autologin"] == wire::Json(false));
+  QVERIFY(!globals.optionsStore().autologin());
   QVERIFY(globals.fileManager().readOptions()["autologin"] == wire::Json(false));
   QVERIFY(qobject_cast<LogIn*>(frame.currentScreen()) != nullptr);
   QVERIFY(fixture.panel("ExitGame")->isHidden());
@@ -310,8 +311,8 @@ void MenubarTest::logoutWithNobodyOnlyHides() {
   Menubar& frame = fixture.frame();
   fixture.openPlainScreen("Lobby");
   QWidget* screen = frame.currentScreen();
-  frame._on_Close_pressed();
-  frame._on_Logout_pressed();
+  topBarButton(frame, "Close")->click();
+  panelButton(frame, "ExitGame/Logout")->click();
   QCOMPARE(frame.currentScreen(), screen);
   QVERIFY(fixture.panel("ExitGame")->isHidden());
   QCOMPARE(fixture.globals().fileManager().readOptions().contains("autologin"), false);
@@ -324,7 +325,7 @@ void MenubarTest::quitEndsTheRun() {
   QPointer<QWidget> screen = frame.currentScreen();
   const std::optional<QString> video = fixture.globals().fileManager().saveTempFile("clip", QByteArray("ogg"));
   QVERIFY(video && QFile::exists(*video));
-  frame._on_Close_pressed();
+  topBarButton(frame, "Close")->click();
   panelButton(frame, "ExitGame/Yes")->click();
   QVERIFY(screen.isNull());
   QVERIFY(!frame.isVisible());
@@ -476,11 +477,12 @@ void MenubarTest::bannersShowOnceOnDisk() {
 void MenubarTest::hotKeysReachTheFrameFromAFocusedField() {
   FrameFixture fixture;
   Menubar& frame = fixture.frame();
-  frame.changeScreen([](Menubar&, QWidget* host) -> QWidget* {
+  frame.screens().add("Field", [](FrameControls&, QWidget* host) -> QWidget* {
     auto* field = new QLineEdit(host);
     field->setObjectName("Field");
     return field;
   });
+  frame.changeScreen("Field");
   frame.activateWindow();
   frame.currentScreen()->setFocus();
   QTest::keyClick(frame.windowHandle(), Qt::Key_F4);

@@ -1,6 +1,7 @@
 // The loading screen against a small server: a first start fills the cache and hands over,
 // a start that cannot finish says why and runs again on Retry, and the done test keeps
 // looking while files still arrive.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,7 @@ class LoadingScreenTest : public QObject {
   Q_OBJECT
  private slots:
   void firstStartFillsTheCacheAndHandsOver();
+  void theLogInScreenOpensSixTenthsOfASecondLater();
   void labelIsUntouchedUntilFilesAreAnnounced();
   void unusableDigestTableOffersRetry_data();
   void unusableDigestTableOffersRetry();
@@ -72,6 +74,33 @@ void LoadingScreenTest::firstStartFillsTheCacheAndHandsOver() {
   QCOMPARE(urlsOf(again.started()), QStringList{server.baseUrl() + "get/hashtable/"});
   QCOMPARE(server.totalHits(), 1);
   QCOMPARE(again.services().fileManager().filesLoaded(), server.announcedFiles());
+}
+
+// On a clock stepped by hand: frames of no time bring everything in, then the hand-over
+// waits for 0.6 s of frame time after the done test.
+void LoadingScreenTest::theLogInScreenOpensSixTenthsOfASecondLater() {
+  CatalogFixture server;
+  QTemporaryDir data;
+  LoadingClient client(server.baseUrl(), data.path());
+  FrameClock& clock = client.services().frameClock();
+  clock.stop();
+  FileManager& files = client.services().fileManager();
+  const auto everythingIn = [&] {
+    return client.screen().done_loading() && files._totalFiles > 0 && files.filesLoaded() == files._totalFiles;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!everythingIn() && waited.elapsed() < kWait) {
+    clock.step(0);
+    QTest::qWait(1);
+  }
+  QVERIFY(everythingIn());
+  for (int frame = 0; frame < 3; ++frame) clock.step(0);  // the done test runs on the next frame
+  clock.step(0.5);
+  clock.step(0.09);
+  QCOMPARE(client.handedOver().count(), 0);
+  clock.step(0.02);
+  QCOMPARE(client.handedOver().count(), 1);
 }
 
 void LoadingScreenTest::labelIsUntouchedUntilFilesAreAnnounced() {

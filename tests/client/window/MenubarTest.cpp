@@ -21,6 +21,7 @@
 #include "singletons/Requests.h"
 #include "singletons/LoggedUser.h"
 #include "window/ExitGame.h"
+#include "window/FrameControls.h"
 #include "window/options/Options.h"
 #include "window/scripts/TopBar.h"
 
@@ -90,6 +91,7 @@ class MenubarTest : public QObject {
   void bannersShowOnceOnDisk();
   void hotKeysReachTheFrameFromAFocusedField();
   void screensLieUnderThePanels();
+  void theShippedHandHoldsOverLinks();
 };
 
 void MenubarTest::nodePaths() {
@@ -489,6 +491,27 @@ void MenubarTest::hotKeysReachTheFrameFromAFocusedField() {
   QCOMPARE(shownPanels(fixture), QStringList{"ExitGame"});
   QTest::keyClick(frame.windowHandle(), Qt::Key_Escape);
   QCOMPARE(shownPanels(fixture), QStringList{});
+}
+
+// Over a link of a rich-text label Qt sets its own pointing hand; the shipped one takes its place.
+void MenubarTest::theShippedHandHoldsOverLinks() {
+  FrameFixture fixture;
+  Menubar& frame = fixture.frame();
+  frame.screens().add("Links", [](FrameControls&, QWidget* host) -> QWidget* {
+    auto* label = new QLabel(host);
+    label->setObjectName("Links");
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(QStringLiteral("<a href=\"https://moons.test/\">%1</a>").arg(QString(40, QChar(u'W'))));
+    return label;
+  });
+  frame.changeScreen("Links");
+  auto* label = qobject_cast<QLabel*>(frame.currentScreen());
+  frame.layout()->activate();
+  QTest::mouseMove(label, QPoint(label->width() / 2 - 40, label->height() / 2));
+  QTest::mouseMove(label, QPoint(label->width() / 2, label->height() / 2));
+  QTRY_VERIFY(label->testAttribute(Qt::WA_SetCursor));
+  QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
+  QCOMPARE(label->cursor().hotSpot(), QPoint(11, 2));
 }
 
 QTEST_MAIN(MenubarTest)

@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "Main.h"
+#include "ingame/loading/Main.h"
 #include "ServerProcess.h"
 #include "platform/FrameClock.h"
 #include "singletons/FileManager.h"

@@ -4,16 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <cmath>
 
 #include "platform/EncryptedFile.h"
+#include "singletons/SoundManager.h"
 #include "wire/CompactJson.h"
 
 namespace {
-
-constexpr int kLeaveDelayMs = 600;
 
 QString md5Hex(const QString& text) {
   return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
@@ -69,7 +67,7 @@ QString FileManager::getMissionpicPath(qint64 mission) const {
 }
 QString FileManager::getAssetPath(const QString& name) const { return directory("assets") + md5Hex(name); }
 QString FileManager::getAudioPath(const QString& name) const {
-  return directory("audios") + md5Hex(name) + (name.startsWith("sfx_") ? ".wav" : ".ogg");
+  return directory("audios") + md5Hex(name) + SoundManager::fileExtension(name);
 }
 
 QString FileManager::md5OfFile(const QString& path) {
@@ -206,6 +204,5 @@ int FileManager::loadedPercent() const {
 bool FileManager::doneLoading() {
   if (_leaving || loadedPercent() < 100) return false;
   _leaving = true;
-  QTimer::singleShot(kLeaveDelayMs, this, &FileManager::leaveLoading);
   return true;
 }

@@ -106,12 +106,11 @@ class FileManager : public QObject {
   // The share of files loaded, rounded to a whole percent (halves away from zero); 0 while
   // nothing is announced.
   int loadedPercent() const;
-  // The done test: true (and leaveLoading() 0.6 s later) once the share reaches 100.
+  // The done test: true, once, when the share reaches 100; the loading screen leaves 0.6 s later.
   bool doneLoading();
 
  signals:
   void filesLoadedChanged(int filesLoaded);
-  void leaveLoading();
 
  private:
   QString directory(const QString& name) const;

@@ -8,6 +8,7 @@
 #include "data/manual/ManualItem.h"
 #include "data/manual/ManualItems.h"
 #include "data/missions/Missions.h"
+#include "data/options/OptionsStore.h"
 #include "data/ranks/Ranks.h"
 #include "data/renderbackground/RenderBackgrounds.h"
 #include "data/skills/Skills.h"
@@ -36,6 +37,7 @@ GlobalServices::GlobalServices(const ClientSettings& settings, const QString& da
   _server = std::make_unique<Server>(settings.baseUrl, settings.version);
   _requests = std::make_unique<Requests>(*_frameClock, settings.requestTimeoutSeconds);
   _fileManager = std::make_unique<FileManager>(dataDir, settings.cacheWords);
+  _optionsStore = std::make_unique<OptionsStore>(*_fileManager);
   _context = std::make_unique<ServiceContext>(
       ServiceContext{*_server, *_requests, *_fileManager, _loadProblems, settings.recordFetchAttempts});
   _assets = std::make_unique<Assets>(*_context);

@@ -21,6 +21,7 @@ class FrameClock;
 class LoggedUser;
 class ManualItems;
 class Missions;
+class OptionsStore;
 class ParseText;
 class Ranks;
 class RenderBackgrounds;
@@ -46,6 +47,7 @@ class GlobalServices {
   Server& server() const { return *_server; }
   Requests& requests() const { return *_requests; }
   FileManager& fileManager() const { return *_fileManager; }
+  OptionsStore& optionsStore() const { return *_optionsStore; }
   Assets& assets() const { return *_assets; }
   SoundManager& soundManager() const { return *_soundManager; }
   Characters& characters() const { return *_characters; }
@@ -76,6 +78,7 @@ class GlobalServices {
   std::unique_ptr<Server> _server;
   std::unique_ptr<Requests> _requests;
   std::unique_ptr<FileManager> _fileManager;
+  std::unique_ptr<OptionsStore> _optionsStore;
   std::unique_ptr<ServiceContext> _context;
   std::unique_ptr<Assets> _assets;
   std::unique_ptr<SoundManager> _soundManager;

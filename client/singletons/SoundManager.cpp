@@ -8,12 +8,6 @@
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
 
-namespace {
-
-bool isInterfaceSound(const QString& name) { return name.startsWith(QLatin1String("sfx_")); }
-
-}  // namespace
-
 SoundManager::SoundManager(ServiceContext& context, AudioMixer& mixer, QObject* parent)
     : QObject(parent), _context(context), _mixer(mixer) {}
 
@@ -23,9 +17,12 @@ void SoundManager::loadAudios(const wire::Json& audios) {
       [this](const QString& name, const QString& path, const QString& hash) { update(name, path, hash); });
 }
 
+QString SoundManager::fileExtension(const QString& name) {
+  return isInterfaceSound(name) ? QStringLiteral(".wav") : QStringLiteral(".ogg");
+}
+
 void SoundManager::update(const QString& name, const QString& path, const QString& hash) {
-  const QString extension = isInterfaceSound(name) ? QStringLiteral(".wav") : QStringLiteral(".ogg");
-  Download::start(_context.requests, _context.url("/get/client_audio/" + name + extension), path, hash, this,
+  Download::start(_context.requests, _context.url("/get/client_audio/" + name + fileExtension(name)), path, hash, this,
                   [this, name](bool committed) { request_response_audio(name, committed); });
 }
 

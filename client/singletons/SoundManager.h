@@ -1,8 +1,7 @@
 #pragma once
-// The client sounds the server names in the digest table ("audios"), kept in "audios/":
-// "sfx_" effects as WAV, music as Ogg Vorbis. Plays them from there on the mixer: music
-// ("login_theme", "main_theme", "match_theme") loops on the "Music" bus, "sfx_" interface
-// sounds play once on "Sfx".
+// The client sounds the server names in the digest table ("audios"), kept in "audios/".
+// Plays them from there on the mixer: music ("login_theme", "main_theme", "match_theme")
+// loops on the "Music" bus, interface sounds play once on "Sfx".
 #include <QObject>
 #include <QString>
 
@@ -16,6 +15,12 @@ class SoundManager : public QObject {
   Q_OBJECT
  public:
   SoundManager(ServiceContext& context, AudioMixer& mixer, QObject* parent = nullptr);
+
+  // The one rule of the sound kinds: a name beginning "sfx_" is an interface effect, a WAV
+  // file; any other is music, an Ogg Vorbis file.
+  static bool isInterfaceSound(const QString& name) { return name.startsWith(QLatin1String("sfx_")); }
+  // ".wav" or ".ogg", as the download path and the cached file end.
+  static QString fileExtension(const QString& name);
 
   // Counts every usable cached sound and downloads the others, in the table's order.
   void loadAudios(const wire::Json& audios);

@@ -46,10 +46,15 @@ QCursor Cursors::fromPicture(const QString& path, Qt::CursorShape fallback) {
 }
 
 bool Cursors::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Polish && watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
+  if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+  auto* widget = static_cast<QWidget*>(watched);
+  if (event->type() == QEvent::Polish) {
     if (pressable(*widget)) widget->setCursor(_click);
     else if (widget->isWindow() && !widget->testAttribute(Qt::WA_SetCursor)) widget->setCursor(_normal);
+  } else if (event->type() == QEvent::CursorChange && widget->testAttribute(Qt::WA_SetCursor) &&
+             widget->cursor().shape() == Qt::PointingHandCursor) {
+    // Qt puts its own hand back over a link of a rich-text label; ours replaces it.
+    widget->setCursor(_click);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -10,12 +10,11 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "Main.h"
 #include "data/characters/Characters.h"
 #include "data/manual/ManualItems.h"
+#include "data/options/OptionsStore.h"
 #include "data/skills/Skills.h"
 #include "data/users/User.h"
-#include "ingame/login/LogIn.h"
 #include "platform/FrameClock.h"
 #include "platform/RichText.h"
 #include "singletons/FileManager.h"
@@ -60,10 +59,11 @@ void dropFocusFrom(const QWidget* leaving) {
 
 }  // namespace
 
-Menubar::Menubar(QWidget* parent)
+Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui(std::make_unique<Ui::Menubar>()),
-      _cursors(std::make_unique<Cursors>()) {
+      _cursors(std::make_unique<Cursors>()),
+      _screens(std::move(screens)) {
   useInterfaceFont();
   StyleSheet::apply(StyleSheet::Colors{});
   ui->setupUi(this);
@@ -103,8 +103,8 @@ Menubar::~Menubar() {
   delete _screen;
 }
 
-template <class Panel>
-Panel* Menubar::addPanel(Panel* panel, QWidget* below) {
+template <class PanelWidget>
+PanelWidget* Menubar::addPanel(PanelWidget* panel, QWidget* below) {
   ui->MenusLayout->addWidget(panel, 0, 0, Qt::AlignCenter);
   panel->stackUnder(below);
   panel->hide();
@@ -128,35 +128,66 @@ void Menubar::connectControls() {
   connect(quit.No, &QAbstractButton::clicked, this, &Menubar::_on_No_pressed);
   connect(quit.Logout, &QAbstractButton::clicked, this, &Menubar::_on_Logout_pressed);
   connect(_gameManual, &GameManual::readied, this, [this] { _f1_set(false); });
+  // One main panel at a time: the options hide the others as they open.
+  connect(_options, &Options::opening, this, [this] { hidePanels({_exitGame, ui->Surrender, _gameManual, _missionsListBar}); });
   connect(_missionsListBar, &MissionsListBar::refreshed, this, &Menubar::_on_Missions_pressed_done);
   connect(_fileDialog, &QDialog::finished, this, &Menubar::_on_FileDialog_popup_hide);
 }
 
 // Screens
 
-void Menubar::changeScreen(ScreenMaker make) {
+void Menubar::changeScreen(const QString& id) {
+  const ScreenRegistry::Maker* make = _screens.find(id);
+  if (make == nullptr) {
+    qWarning().noquote() << "No screen is registered as" << id;
+    return;
+  }
   if (_screen != nullptr) {
     dropFocusFrom(_screen);
     _screen->hide();
     ui->ScreenHostLayout->removeWidget(_screen);
     _screen->deleteLater();
   }
-  _makeScreen = std::move(make);
-  _screen = _makeScreen(*this, ui->ScreenHost);
+  _screenId = id;
+  _screen = (*make)(*this, ui->ScreenHost);
   ui->ScreenHostLayout->addWidget(_screen);
   _screen->show();
 }
 
-void Menubar::openLoadingScreen() {
-  changeScreen([](Menubar& frame, QWidget* host) -> QWidget* {
-    auto* loading = new Main(host);
-    connect(loading, &Main::loginScreenRequested, &frame, &Menubar::openLoginScreen);
-    return loading;
-  });
+// What the screens ask of the frame
+
+void Menubar::setTopBarButtonShown(TopBarButton button, bool shown) {
+  Ui::TopBar& bar = _topBar->widgets();
+  QWidget* widget = nullptr;
+  switch (button) {
+    case TopBarButton::GameManual: widget = bar.GameManual; break;
+    case TopBarButton::Surrender: widget = bar.Surrender; break;
+    case TopBarButton::Refresh: widget = bar.Refresh; break;
+    case TopBarButton::Missions: widget = bar.Missions; break;
+  }
+  widget->setVisible(shown);
 }
 
-void Menubar::openLoginScreen() {
-  changeScreen([](Menubar& frame, QWidget* host) -> QWidget* { return new LogIn(frame, host); });
+void Menubar::openPanel(Panel panel) {
+  switch (panel) {
+    case Panel::Options: _on_MenuButton_pressed(); break;
+    case Panel::GameManual: _on_GameManual_pressed(); break;
+    case Panel::Missions: _on_Missions_pressed(); break;
+  }
+}
+
+void Menubar::readyGameManual() { _gameManual->ready(); }
+
+void Menubar::refreshQuitBanner() { _exitGame->finished_loading(); }
+
+void Menubar::readyOptions() {
+  _options->set_can_open(true);
+  _options->ready();
+}
+
+void Menubar::setAccountOptionsEnabled(bool enabled) {
+  if (enabled) _options->enable_account_options();
+  else _options->disable_account_options();
 }
 
 bool Menubar::battleIsCurrent() const { return _screen != nullptr && _screen->objectName() == kBattleScreen; }
@@ -263,8 +294,8 @@ void Menubar::waitForSurrenderBanner() {
 }
 
 void Menubar::_on_F5_pressed() {
-  if (_f5_blocked || !_makeScreen) return;
-  changeScreen(_makeScreen);
+  if (_f5_blocked || _screenId.isEmpty()) return;
+  changeScreen(_screenId);
 }
 
 // Quit dialog
@@ -294,8 +325,8 @@ void Menubar::_on_Logout_pressed() {
   GlobalServices& globals = services();
   if (globals.loggedUser().current_user != nullptr) {
     globals.loggedUser().logout();
-    _options->options["autologin"] = false;
-    globals.fileManager().saveOptions(_options->options);
+    globals.optionsStore().setAutologin(false);
+    globals.optionsStore().save();
     openLoginScreen();
   }
 }

@@ -5,13 +5,17 @@
 // the missions panel, the surrender panel, the quit dialog, the account dialogs and the
 // shared file dialog. One main panel shows at a time. Three blocking flags disable the Game
 // manual, Surrender and Refresh buttons when set; F1 heeds f1_blocked and F5 f5_blocked.
+// It builds its screens from a registry by id and hands each the frame's controls; it knows
+// no screen class.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
+
+#include "window/FrameControls.h"
+#include "window/ScreenRegistry.h"
 
 namespace Ui {
 class Menubar;
@@ -27,25 +31,33 @@ class QFileDialog;
 class QKeyEvent;
 class TopBar;
 
-class Menubar : public QWidget {
+class Menubar : public QWidget, public FrameControls {
   Q_OBJECT
  public:
-  // Builds the screen anew inside the given host widget (F5 reloads a screen through it).
-  using ScreenMaker = std::function<QWidget*(Menubar& frame, QWidget* host)>;
-
   static constexpr int kDefaultWidth = 1168;
   static constexpr int kDefaultHeight = 730;
 
-  explicit Menubar(QWidget* parent = nullptr);
+  explicit Menubar(ScreenRegistry screens, QWidget* parent = nullptr);
   ~Menubar() override;
 
-  // Replaces the current screen by a new one built by make; the old one goes at the next turn
-  // of the event loop, so a screen may ask for its own replacement.
-  void changeScreen(ScreenMaker make);
+  // Replaces the current screen by a new one of the screen registered under id; the old one
+  // goes at the next turn of the event loop, so a screen may ask for its own replacement. An
+  // id nothing is registered under changes nothing.
+  void changeScreen(const QString& id);
   QWidget* currentScreen() const { return _screen; }
+  ScreenRegistry& screens() { return _screens; }
   // The loading screen, the first of every run; it hands over to the log-in screen.
-  void openLoadingScreen();
-  void openLoginScreen();
+  void openLoadingScreen() { changeScreen(screen_ids::kLoading); }
+  void openLoginScreen() { changeScreen(screen_ids::kLogIn); }
+
+  // What the screens may ask of the frame.
+  void setTopBarButtonShown(TopBarButton button, bool shown) override;
+  void openScreen(const QString& id) override { changeScreen(id); }
+  void openPanel(Panel panel) override;
+  void readyGameManual() override;
+  void refreshQuitBanner() override;
+  void readyOptions() override;
+  void setAccountOptionsEnabled(bool enabled) override;
 
   Options* get_options() const { return _options; }
   ConfirmOptions* confirmOptions() const { return _confirmOptions; }
@@ -60,17 +72,25 @@ class Menubar : public QWidget {
   bool f5_blocked() const { return _f5_blocked; }
   void _f1_set(bool value);
   void _f2_set(bool value);
-  void _f5_set(bool value);
+  void _f5_set(bool value) override;
 
-  // Runs the action of one input event, as the window's key handling does.
-  void _input(const QKeyEvent& event);
-
+  // The operations other panels and screens call.
   void _on_MenuButton_pressed();
   void _on_GameManual_pressed();
-  void _on_Missions_pressed();
   void _on_Missions_pressed_done();
-  void _on_Surrender_pressed();
   void _on_F5_pressed();
+
+  Ui::Menubar& widgets() const { return *ui; }
+
+ signals:
+  void surrender_pressed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  void _on_Missions_pressed();
+  void _on_Surrender_pressed();
   void _on_Refresh_pressed() { _on_F5_pressed(); }
   void _on_Close_pressed();
   void _on_Forum_pressed();
@@ -82,17 +102,11 @@ class Menubar : public QWidget {
   void _on_Logout_pressed();
   void _on_FileDialog_popup_hide();
 
-  Ui::Menubar& widgets() const { return *ui; }
-
- signals:
-  void surrender_pressed();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  template <class Panel>
-  Panel* addPanel(Panel* panel, QWidget* below);
+  // Runs the action of one input event, as the window's key handling does.
+  void _input(const QKeyEvent& event);
+  template <class PanelWidget>
+  PanelWidget* addPanel(PanelWidget* panel, QWidget* below);
   void connectControls();
   void hidePanels(std::initializer_list<QWidget*> panels);
   bool battleIsCurrent() const;
@@ -108,8 +122,9 @@ class Menubar : public QWidget {
   ConfirmOptions* _confirmOptions;
   ExitGame* _exitGame;
   QFileDialog* _fileDialog;
+  ScreenRegistry _screens;
   QPointer<QWidget> _screen;
-  ScreenMaker _makeScreen;
+  QString _screenId;
   bool _f1_blocked = true;
   bool _f2_blocked = true;
   bool _f5_blocked = true;

@@ -4,11 +4,9 @@
 
 namespace {
 
-QString rgba(const QColor& color, int alpha) {
+QString rgbaWith(const QColor& color, int alpha) {
   return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
 }
-
-QString rgba(const QColor& color) { return rgba(color, color.alpha()); }
 
 // A share of the colour's own alpha, so a translucent windows colour stays translucent.
 int scaledAlpha(const QColor& color, int alpha) { return color.alpha() * alpha / 255; }
@@ -16,6 +14,8 @@ int scaledAlpha(const QColor& color, int alpha) { return color.alpha() * alpha /
 }  // namespace
 
 namespace StyleSheet {
+
+QString rgba(const QColor& color) { return rgbaWith(color, color.alpha()); }
 
 QString build(const Colors& c) {
   const QColor window = c.windows;
@@ -124,11 +124,11 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
   sheet.replace(QStringLiteral("%TITLES%"), rgba(c.titles));
   sheet.replace(QStringLiteral("%SUBTITLES%"), rgba(c.subtitles));
   sheet.replace(QStringLiteral("%DESCRIPTIONS%"), rgba(c.descriptions));
-  sheet.replace(QStringLiteral("%WINDOW_SOLID%"), rgba(window, 255));
-  sheet.replace(QStringLiteral("%PANEL_DEEP%"), rgba(deep, scaledAlpha(window, 150)));
-  sheet.replace(QStringLiteral("%PANEL%"), rgba(window, scaledAlpha(window, 218)));
-  sheet.replace(QStringLiteral("%DIALOG%"), rgba(window, scaledAlpha(window, 255)));
-  sheet.replace(QStringLiteral("%BAR%"), rgba(deep, scaledAlpha(window, 240)));
+  sheet.replace(QStringLiteral("%WINDOW_SOLID%"), rgbaWith(window, 255));
+  sheet.replace(QStringLiteral("%PANEL_DEEP%"), rgbaWith(deep, scaledAlpha(window, 150)));
+  sheet.replace(QStringLiteral("%PANEL%"), rgbaWith(window, scaledAlpha(window, 218)));
+  sheet.replace(QStringLiteral("%DIALOG%"), rgbaWith(window, scaledAlpha(window, 255)));
+  sheet.replace(QStringLiteral("%BAR%"), rgbaWith(deep, scaledAlpha(window, 240)));
   sheet.replace(QStringLiteral("%ACCENT_LIGHT%"), rgba(accent.lighter(125)));
   sheet.replace(QStringLiteral("%ACCENT_DARK%"), rgba(accent.darker(135)));
   sheet.replace(QStringLiteral("%ACCENT%"), rgba(accent));
@@ -136,5 +136,75 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 }
 
 void apply(const Colors& colors) { qApp->setStyleSheet(build(colors)); }
+
+// The log-in screen's own look; its colours follow the options.
+constexpr char kLogInSheet[] = R"(
+QWidget { font-family: "Inter"; }
+QLabel { background: transparent; }
+#Background { background-color: #00203c; }
+#Panel, #Register {
+  border: 1px solid rgba(255, 255, 255, 45);
+  border-radius: 12px;
+}
+#PanelTitle, #RegisterTitle { font-size: 15px; font-weight: 700; letter-spacing: 3px; }
+#RememberCaption, #LoginCaption { font-size: 12px; }
+#Message, #RegMessage { font-size: 13px; font-weight: 700; }
+QLineEdit {
+  border: 1px solid rgba(255, 255, 255, 55);
+  border-radius: 6px;
+  padding: 4px 10px;
+  font-size: 15px;
+  background-color: rgba(0, 12, 24, 150);
+  selection-background-color: #ab1e2c;
+}
+QLineEdit:focus { border: 1px solid rgba(255, 255, 255, 140); }
+#Eye, #Eye2, #Eye3 {
+  padding: 0px;
+  border: 1px solid rgba(255, 255, 255, 40);
+  border-radius: 6px;
+  background-color: rgba(255, 255, 255, 12);
+}
+#Eye:hover, #Eye2:hover, #Eye3:hover { background-color: rgba(255, 255, 255, 40); }
+#Eye:checked { background-color: rgba(255, 255, 255, 24); }
+QPushButton {
+  border: 1px solid rgba(255, 255, 255, 60);
+  border-radius: 7px;
+  padding: 6px 18px;
+  font-size: 13px;
+  font-weight: 700;
+  letter-spacing: 1px;
+  background-color: rgba(255, 255, 255, 18);
+}
+QPushButton:hover { background-color: rgba(255, 255, 255, 40); }
+QPushButton:pressed { background-color: rgba(255, 255, 255, 8); }
+QPushButton:disabled { color: rgba(255, 255, 255, 110); }
+QPushButton[primary="true"] { background-color: #ab1e2c; }
+QPushButton[primary="true"]:hover { background-color: #c5303f; }
+QPushButton[primary="true"]:pressed { background-color: #861521; }
+QCheckBox::indicator {
+  width: 16px;
+  height: 16px;
+  border: 1px solid rgba(255, 255, 255, 120);
+  border-radius: 4px;
+  background-color: rgba(0, 12, 24, 150);
+}
+QCheckBox::indicator:checked { background-color: #ab1e2c; border: 1px solid rgba(255, 255, 255, 170); }
+QCheckBox::indicator:hover { border: 1px solid rgba(255, 255, 255, 220); }
+)";
+
+QString logIn(const Colors& colors) {
+  const QColor windows = colors.windows;
+  const QColor username(windows.red() / 2, windows.green() / 2, windows.blue() / 2, windows.alpha());
+  const QString colours =
+      QStringLiteral(
+          "#Username, #Password, #RegUsername, #RegPassword, #RegConfirm, #Login, #Registration, "
+          "#RegisterAccount, #Cancel, #RememberCaption, #LoginCaption, #Caption, #PanelTitle, #RegisterTitle "
+          "{ color: %1; }\n"
+          "#Panel, #Register { background-color: %2; }\n"
+          "#Username, #RegUsername { background-color: %3; border: 1px solid %3; }\n"
+          "#Username:focus, #RegUsername:focus { border: 1px solid rgba(255, 255, 255, 140); }\n")
+          .arg(rgba(colors.titles), rgba(windows), rgba(username));
+  return QString::fromLatin1(kLogInSheet) + colours;
+}
 
 }  // namespace StyleSheet

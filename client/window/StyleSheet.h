@@ -6,23 +6,28 @@
 // and "dialog" on frames, "accent" on buttons, "role" (title, subtitle, description, small)
 // on labels. The options rebuild it on every
 // change of colour; apply() puts it on the whole application, so every screen follows.
+// A screen whose own nodes take the colours (the log-in panels) adds its part from here too.
 #include <QColor>
 #include <QString>
 
+#include "data/options/OptionsStore.h"
+
 namespace StyleSheet {
 
-struct Colors {
-  QColor titles{0xff, 0xff, 0xff};
-  QColor subtitles{0xff, 0xff, 0xff};
-  QColor descriptions{0xff, 0xff, 0xff};
-  QColor windows{0x00, 0x20, 0x3c};
-  QColor progress{0xab, 0x1e, 0x2c};
-};
+using Colors = InterfaceColors;
 
 // The family every text of the client uses.
 inline constexpr char kFontFamily[] = "Inter";
 
 QString build(const Colors& colors);
 void apply(const Colors& colors);
+
+// A colour as the sheets write it, "rgba(r, g, b, a)".
+QString rgba(const QColor& color);
+
+// The log-in screen's sheet: its own look, the titles colour on its fields, buttons and
+// captions, the windows colour behind both panels, and behind the two user name fields the
+// windows colour with red, green and blue halved.
+QString logIn(const Colors& colors);
 
 }  // namespace StyleSheet

@@ -9,8 +9,9 @@
 
 #include <memory>
 
-#include "Main.h"
+#include "ingame/loading/Main.h"
 #include "LocalServer.h"
+#include "ingame/Screens.h"
 #include "ingame/login/LogIn.h"
 #include "platform/FrameClock.h"
 #include "platform/NodePath.h"
@@ -61,7 +62,7 @@ void FrameEndToEndTest::loadingHandsOverToTheLogInScreenInsideTheFrame() {
   settings.baseUrl = _world.server.baseUrl();
   settings.forumUrl = QStringLiteral("https://boards.triad.test/");
   GlobalServices globals(settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  Menubar frame;
+  Menubar frame(gameScreens());
   frame.openLoadingScreen();
   frame.show();
   globals.frameClock().start();
@@ -74,7 +75,7 @@ void FrameEndToEndTest::loadingHandsOverToTheLogInScreenInsideTheFrame() {
 
   QVERIFY(QTest::qWaitFor([&] { return qobject_cast<LogIn*>(frame.currentScreen()) != nullptr; }, kWait));
   QVERIFY(!frame.f1_blocked() && !frame.f5_blocked());
-  QVERIFY(frame.get_options()->can_open);
+  QVERIFY(frame.get_options()->can_open());
   QVERIFY(topBarButton(frame, "HMenu/Surrender")->isHidden());
   QVERIFY(!topBarButton(frame, "HMenu/GameManual")->isHidden());
   QVERIFY(!topBarButton(frame, "HMenu/Refresh")->isHidden());

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "LoadingProgressBar.h"
-#include "Main.h"
+#include "ingame/loading/LoadingProgressBar.h"
+#include "ingame/loading/Main.h"
 #include "LocalServer.h"
 #include "data/characters/Characters.h"
 #include "platform/FrameClock.h"

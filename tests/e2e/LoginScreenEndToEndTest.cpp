@@ -12,7 +12,9 @@
 
 #include <memory>
 
+#include "../client/PlayerInput.h"
 #include "LocalServer.h"
+#include "ingame/Screens.h"
 #include "data/users/User.h"
 #include "ingame/login/LogIn.h"
 #include "ingame/login/RememberedLogin.h"
@@ -21,6 +23,7 @@
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
+#include "window/FrameControls.h"
 #include "window/Menubar.h"
 #include "wire/CompactJson.h"
 
@@ -39,7 +42,12 @@ struct Client {
     services = std::make_unique<GlobalServices>(settings,
                                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     services->frameClock().start();
-    menubar = std::make_unique<Menubar>();
+    menubar = std::make_unique<Menubar>(gameScreens());
+    // The lobby stands in as a plain screen the frame counts.
+    menubar->screens().add(QStringLiteral("Lobby"), [this](FrameControls&, QWidget* host) -> QWidget* {
+      ++lobbies;
+      return new QWidget(host);
+    });
   }
   ~Client() {
     screen.reset();
@@ -50,19 +58,20 @@ struct Client {
   LogIn& open() {
     screen.reset();
     screen = std::make_unique<LogIn>(*menubar);
-    lobby = std::make_unique<QSignalSpy>(screen.get(), &LogIn::lobbyScreenRequested);
+    lobbies = 0;
     return *screen;
   }
   template <class T>
   T* find(const char* name) const {
     return screen->findChild<T*>(QString::fromLatin1(name));
   }
-  void click(const char* button) const { find<QPushButton>(button)->click(); }
+  void click(const char* button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+  void type(const char* field, const QString& text) const { typeInto(find<QLineEdit>(field), text); }
   void register_(const QString& name, const QString& password) const {
     click("Registration");
-    find<QLineEdit>("RegUsername")->setText(name);
-    find<QLineEdit>("RegPassword")->setText(password);
-    find<QLineEdit>("RegConfirm")->setText(password);
+    type("RegUsername", name);
+    type("RegPassword", password);
+    type("RegConfirm", password);
     click("RegisterAccount");
   }
   void setStoredAutologin(bool autologin) const {
@@ -70,12 +79,12 @@ struct Client {
     options["autologin"] = autologin;
     services->fileManager().saveOptions(options);
   }
-  bool handedOver() const { return QTest::qWaitFor([this] { return lobby->count() == 1; }, kWait); }
+  bool handedOver() const { return QTest::qWaitFor([this] { return lobbies == 1; }, kWait); }
 
   std::unique_ptr<GlobalServices> services;
   std::unique_ptr<Menubar> menubar;
   std::unique_ptr<LogIn> screen;
-  std::unique_ptr<QSignalSpy> lobby;
+  int lobbies = 0;
 };
 
 }  // namespace
@@ -140,8 +149,8 @@ void LoginScreenEndToEndTest::playerLogsInWithThePassword() {
 
   client.open();
   QCOMPARE(client.find<QLineEdit>("Username")->text(), QString());
-  client.find<QLineEdit>("Username")->setText(player);
-  client.find<QLineEdit>("Password")->setText(password);
+  client.type("Username", player);
+  client.type("Password", password);
   client.click("Login");
   QVERIFY2(client.handedOver(), qPrintable(client.find<QLabel>("Message")->text()));
   QCOMPARE(client.services->loggedUser().current_user->getName(), player);
@@ -151,14 +160,14 @@ void LoginScreenEndToEndTest::wrongPasswordIsRefused() {
   Client client(_world.server.baseUrl());
   client.open();
   QSignalSpy refused(&client.services->loggedUser(), &LoggedUser::invalid_login);
-  client.find<QLineEdit>("Username")->setText(kPlayer);
-  client.find<QLineEdit>("Password")->setText(kPassword + QStringLiteral("!"));
+  client.type("Username", kPlayer);
+  client.type("Password", kPassword + QStringLiteral("!"));
   client.click("Login");
   QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, kWait);
   QCOMPARE(client.find<QLabel>("Message")->text(),
            RichText::toQtRichText(QStringLiteral("[center][color=#ee3e34]INVALID CREDENTIALS[/color][/center]")));
   QCOMPARE(client.find<QLineEdit>("Password")->text(), QString());
-  QCOMPARE(client.lobby->count(), 0);
+  QCOMPARE(client.lobbies, 0);
 }
 
 QTEST_MAIN(LoginScreenEndToEndTest)

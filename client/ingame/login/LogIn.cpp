@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "data/options/OptionsStore.h"
 #include "ingame/login/LoginAttempt.h"
-#include "platform/NodePath.h"
 #include "platform/RichText.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -18,11 +18,12 @@
 #include "singletons/Server.h"
 #include "singletons/SoundManager.h"
 #include "ui_LogIn.h"
-#include "window/ExitGame.h"
-#include "window/GameManual.h"
-#include "window/Menubar.h"
+#include "window/ButtonSound.h"
+#include "window/FrameControls.h"
+#include "window/ScreenRegistry.h"
+#include "window/StyleSheet.h"
 #include "window/TextEntryBox.h"
-#include "window/options/Options.h"
+#include "window/WidgetEvents.h"
 #include "wire/Proof.h"
 
 namespace {
@@ -38,13 +39,19 @@ const QString kRegUsernameCaption = QStringLiteral("Account Username:");
 const QString kRegPasswordCaption = QStringLiteral("Account Password:");
 const QString kRegConfirmCaption = QStringLiteral("Confirm Account Password:");
 
+// The log-in panel's height once a log-in was refused, the registration panel's once it shows
+// a message.
+constexpr int kInvalidPanelHeight = 380;
+constexpr int kRegisterMessageHeight = 410;
+
 QString redLine(const QString& text) {
   return QStringLiteral("[center][color=#ee3e34]") + text + QStringLiteral("[/color][/center]");
 }
 
-QString rgba(const QColor& color) {
-  return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
-}
+const QString kEmptyUsername = redLine(QStringLiteral("EMPTY USERNAME"));
+const QString kEmptyPassword = redLine(QStringLiteral("EMPTY PASSWORD"));
+const QString kInvalidCredentials = redLine(QStringLiteral("INVALID CREDENTIALS"));
+const QString kPasswordsDontMatch = redLine(QStringLiteral("PASSWORDS DON'T MATCH"));
 
 QImage tinted(const QImage& picture, const QColor& color) {
   QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -65,16 +72,10 @@ QIcon everyState(const QPixmap& pixmap) {
 
 }  // namespace
 
-const QString LogIn::kEmptyUsername = redLine(QStringLiteral("EMPTY USERNAME"));
-const QString LogIn::kEmptyPassword = redLine(QStringLiteral("EMPTY PASSWORD"));
-const QString LogIn::kInvalidCredentials = redLine(QStringLiteral("INVALID CREDENTIALS"));
-const QString LogIn::kPasswordsDontMatch = redLine(QStringLiteral("PASSWORDS DON'T MATCH"));
-
-LogIn::LogIn(Menubar& menubar, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::LogIn>()), _menubar(menubar) {
+LogIn::LogIn(FrameControls& frame, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::LogIn>()), _frame(frame) {
   ui->setupUi(this);
   setAttribute(Qt::WA_StyledBackground);
-  _baseStyle = styleSheet();
   _loginTimer = new QTimer(this);
   _loginTimer->setObjectName(QStringLiteral("LoginTimer"));
   _loginTimer->setSingleShot(true);
@@ -83,14 +84,11 @@ LogIn::LogIn(Menubar& menubar, QWidget* parent)
   SoundManager& sounds = services().soundManager();
   _loginTheme = sounds.newPlayer(this);
   _loginTheme->setObjectName(QStringLiteral("LoginTheme"));
-  _loginClick = sounds.newPlayer(ui->Login);
-  _loginClick->setObjectName(QStringLiteral("SFX_MouseClick"));
-  _loginOver = sounds.newPlayer(ui->Login);
-  _loginOver->setObjectName(QStringLiteral("SFX_MouseOver"));
-  _registerClick = sounds.newPlayer(ui->RegisterAccount);
-  _registerClick->setObjectName(QStringLiteral("SFX_MouseClick"));
-  _registrationOver = sounds.newPlayer(ui->Registration);
-  _registrationOver->setObjectName(QStringLiteral("SFX_MouseOver"));
+  using ButtonSound::When;
+  ButtonSound::attach(ui->Login, ButtonSound::kClickNode, ButtonSound::kClickSound, When::Clicked);
+  ButtonSound::attach(ui->Login, ButtonSound::kOverNode, ButtonSound::kOverSound, When::PointerEnters);
+  ButtonSound::attach(ui->RegisterAccount, ButtonSound::kClickNode, ButtonSound::kClickSound, When::Clicked);
+  ButtonSound::attach(ui->Registration, ButtonSound::kOverNode, ButtonSound::kOverSound, When::PointerLeaves);
 
   connect(ui->Login, &QPushButton::clicked, this, &LogIn::_on_LoginButton_pressed);
   connect(ui->Registration, &QPushButton::clicked, this, &LogIn::_on_Registration_pressed);
@@ -105,11 +103,7 @@ LogIn::LogIn(Menubar& menubar, QWidget* parent)
   ui->TextBox->setSizePolicy(boxPlace);
   // Any change to the password field means it no longer holds the remembered entry.
   connect(ui->Password, &QLineEdit::textChanged, this, [this] { _rememberedDigest.reset(); });
-  for (QObject* watched : std::initializer_list<QObject*>{ui->Username, ui->Password, ui->RegUsername, ui->RegPassword,
-                                                          ui->RegConfirm, ui->Eye2, ui->Eye3, ui->Login,
-                                                          ui->Registration}) {
-    watched->installEventFilter(this);
-  }
+  watchFields();
 
   // The window frame.
   setUpFrame();
@@ -119,8 +113,8 @@ LogIn::LogIn(Menubar& menubar, QWidget* parent)
   LoggedUser& session = services().loggedUser();
   connect(&session, &LoggedUser::valid_login, this, &LogIn::_on_valid_login_attempt);
   connect(&session, &LoggedUser::invalid_login, this, &LogIn::_on_invalid_login_attempt);
-  Options* options = _menubar.get_options();
-  connect(options, &Options::UIUpdate, this, &LogIn::update_interface_options);
+  OptionsStore& options = services().optionsStore();
+  connect(&options, &OptionsStore::changed, this, &LogIn::update_interface_options);
   // Pictures.
   FileManager& files = services().fileManager();
   if (const std::optional<QImage> background = files.loadTextureAsset(QStringLiteral("main_background"))) {
@@ -128,21 +122,19 @@ LogIn::LogIn(Menubar& menubar, QWidget* parent)
   }
   _eye = files.loadTextureAsset(QStringLiteral("eye")).value_or(QImage());
   // The options may open now; they load and apply the stored record.
-  options->can_open = true;
-  options->ready();
-  _menubar._f5_set(false);
+  _frame.readyOptions();
+  _frame._f5_set(false);
   // Colours.
   update_interface_options();
-  // The remembered choices, and the automatic log-in.
-  wire::Json& record = options->options;
-  if (!record.contains("remember")) record["remember"] = false;
-  if (!record.contains("autologin")) record["autologin"] = false;
-  const bool remember = record["remember"].is_boolean() && record["remember"].get<bool>();
-  const bool autologin = record["autologin"].is_boolean() && record["autologin"].get<bool>();
+  // The remembered choices (false where the record lacks them), and the automatic log-in.
+  const bool remember = options.remember();
+  const bool autologin = options.autologin();
+  options.setRemember(remember);
+  options.setAutologin(autologin);
   ui->RememberCheck->setChecked(remember);
   if (remember) {
     fillRemembered();
-    if (autologin) _on_LoginButton_pressed();
+    if (autologin) ui->Login->click();
   }
   ui->LoginCheck->setChecked(autologin);
 }
@@ -150,15 +142,31 @@ LogIn::LogIn(Menubar& menubar, QWidget* parent)
 LogIn::~LogIn() = default;
 
 void LogIn::setUpFrame() {
-  const auto topBarButton = [this](const char* name) {
-    return node<QWidget>(&_menubar, QStringLiteral("Mid/Screen/TopBar/HMenu/") + QLatin1String(name));
-  };
-  if (QWidget* surrender = topBarButton("Surrender")) surrender->hide();
-  _menubar.get_options()->disable_account_options();
-  if (QWidget* manual = topBarButton("GameManual")) manual->show();
-  if (QWidget* refresh = topBarButton("Refresh")) refresh->show();
-  _menubar.gameManual()->ready();
-  _menubar.exitGame()->finished_loading();
+  using Button = FrameControls::TopBarButton;
+  _frame.setTopBarButtonShown(Button::Surrender, false);
+  _frame.setAccountOptionsEnabled(false);
+  _frame.setTopBarButtonShown(Button::GameManual, true);
+  _frame.setTopBarButtonShown(Button::Refresh, true);
+  _frame.readyGameManual();
+  _frame.refreshQuitBanner();
+}
+
+// Each field opens the text-entry box under its caption when it takes the focus; the eyes of
+// the registration panel show their field plain while the pointer is over them.
+void LogIn::watchFields() {
+  const std::pair<QLineEdit*, QString> fields[] = {{ui->Username, kUsernameCaption},
+                                                   {ui->Password, kPasswordCaption},
+                                                   {ui->RegUsername, kRegUsernameCaption},
+                                                   {ui->RegPassword, kRegPasswordCaption},
+                                                   {ui->RegConfirm, kRegConfirmCaption}};
+  for (const auto& [field, caption] : fields) {
+    WidgetEvents::onFocusIn(field, [this, field, caption] { ui->TextBox->open(field, caption); });
+  }
+  const std::pair<QWidget*, QLineEdit*> eyes[] = {{ui->Eye2, ui->RegPassword}, {ui->Eye3, ui->RegConfirm}};
+  for (const auto& [eye, field] : eyes) {
+    WidgetEvents::onPointerEnter(eye, [field] { field->setEchoMode(QLineEdit::Normal); });
+    WidgetEvents::onPointerLeave(eye, [field] { field->setEchoMode(QLineEdit::Password); });
+  }
 }
 
 // A record that is missing, corrupt, of another form or edited by hand fills empty fields,
@@ -172,7 +180,6 @@ void LogIn::fillRemembered() {
 }
 
 void LogIn::_on_LoginButton_pressed() {
-  play(_loginClick, QStringLiteral("sfx_mouse_click"));
   const QString username = ui->Username->text();
   const QString password = ui->Password->text();
   if (username.isEmpty()) {
@@ -211,7 +218,6 @@ void LogIn::_on_Cancel_pressed() {
 }
 
 void LogIn::_on_RegisterAccount_pressed() {
-  play(_registerClick, QStringLiteral("sfx_mouse_click"));
   const QString username = ui->RegUsername->text();
   const QString password = ui->RegPassword->text();
   const QString confirm = ui->RegConfirm->text();
@@ -247,12 +253,11 @@ void LogIn::_on_register_response(const QString& reply, const RememberedLogin& c
 void LogIn::_on_valid_login_attempt() {
   ui->Message->hide();
   ui->Password->setEchoMode(QLineEdit::Password);
-  wire::Json& record = _menubar.get_options()->options;
-  record["remember"] = ui->RememberCheck->isChecked();
-  record["autologin"] = ui->LoginCheck->isChecked();
-  FileManager& files = services().fileManager();
-  if (ui->RememberCheck->isChecked() && _loggingIn) files.saveRemember(_loggingIn->toStored());
-  files.saveOptions(record);
+  OptionsStore& options = services().optionsStore();
+  options.setRemember(ui->RememberCheck->isChecked());
+  options.setAutologin(ui->LoginCheck->isChecked());
+  if (ui->RememberCheck->isChecked() && _loggingIn) services().fileManager().saveRemember(_loggingIn->toStored());
+  options.save();
   _loginTimer->start();
 }
 
@@ -262,29 +267,14 @@ void LogIn::_on_invalid_login_attempt() {
   emptyAndMaskPassword();
 }
 
-void LogIn::_on_LoginTimer_timeout() { openLobbyScreen(); }
+void LogIn::_on_LoginTimer_timeout() { _frame.openScreen(screen_ids::kLobby); }
 
-// The lobby is not part of the client yet; whoever hosts the screens takes it from here.
-void LogIn::openLobbyScreen() { emit lobbyScreenRequested(); }
 
 void LogIn::update_interface_options() {
-  const Options* options = _menubar.get_options();
-  const QColor titles = options->titlesColor;
-  const QColor windows = options->windowsColor;
-  QColor username = windows;
-  username.setRgb(windows.red() / 2, windows.green() / 2, windows.blue() / 2, windows.alpha());
-  const QString colours =
-      QStringLiteral(
-          "#Username, #Password, #RegUsername, #RegPassword, #RegConfirm, #Login, #Registration, "
-          "#RegisterAccount, #Cancel, #RememberCaption, #LoginCaption, #Caption, #PanelTitle, #RegisterTitle "
-          "{ color: %1; }\n"
-          "#Panel, #Register { background-color: %2; }\n"
-          "#Username, #RegUsername { background-color: %3; border: 1px solid %3; }\n"
-          "#Username:focus, #RegUsername:focus { border: 1px solid rgba(255, 255, 255, 140); }\n")
-          .arg(rgba(titles), rgba(windows), rgba(username));
-  setStyleSheet(_baseStyle + QLatin1Char('\n') + colours);
+  const InterfaceColors colours = services().optionsStore().interfaceColors();
+  setStyleSheet(StyleSheet::logIn(colours));
   if (!_eye.isNull()) {
-    const QIcon icon = everyState(QPixmap::fromImage(tinted(_eye, titles)));
+    const QIcon icon = everyState(QPixmap::fromImage(tinted(_eye, colours.titles)));
     ui->Eye->setIcon(icon);
     ui->Eye2->setIcon(icon);
     ui->Eye3->setIcon(icon);
@@ -294,20 +284,6 @@ void LogIn::update_interface_options() {
 void LogIn::_on_Eye_toggled(bool pressed) {
   ui->Password->setEchoMode(pressed ? QLineEdit::Password : QLineEdit::Normal);
 }
-
-void LogIn::_on_Eye2_mouse_entered() { ui->RegPassword->setEchoMode(QLineEdit::Normal); }
-void LogIn::_on_Eye2_mouse_exited() { ui->RegPassword->setEchoMode(QLineEdit::Password); }
-void LogIn::_on_Eye3_mouse_entered() { ui->RegConfirm->setEchoMode(QLineEdit::Normal); }
-void LogIn::_on_Eye3_mouse_exited() { ui->RegConfirm->setEchoMode(QLineEdit::Password); }
-
-void LogIn::_on_LoginButton_mouse_entered() { play(_loginOver, QStringLiteral("sfx_mouse_over")); }
-void LogIn::_on_Registration_mouse_exited() { play(_registrationOver, QStringLiteral("sfx_mouse_over")); }
-
-void LogIn::_on_Username_focus_entered() { ui->TextBox->open(ui->Username, kUsernameCaption); }
-void LogIn::_on_Password_focus_entered() { ui->TextBox->open(ui->Password, kPasswordCaption); }
-void LogIn::_on_RegUsername_focus_entered() { ui->TextBox->open(ui->RegUsername, kRegUsernameCaption); }
-void LogIn::_on_RegPassword_focus_entered() { ui->TextBox->open(ui->RegPassword, kRegPasswordCaption); }
-void LogIn::_on_RegConfirm_focus_entered() { ui->TextBox->open(ui->RegConfirm, kRegConfirmCaption); }
 
 void LogIn::_on_TextBox_sent(QLineEdit* /*field*/, const QString& caption) {
   if (caption == kUsernameCaption) {
@@ -319,31 +295,6 @@ void LogIn::_on_TextBox_sent(QLineEdit* /*field*/, const QString& caption) {
   } else {
     ui->TextBox->forget();
   }
-}
-
-bool LogIn::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (watched == ui->Username) _on_Username_focus_entered();
-      if (watched == ui->Password) _on_Password_focus_entered();
-      if (watched == ui->RegUsername) _on_RegUsername_focus_entered();
-      if (watched == ui->RegPassword) _on_RegPassword_focus_entered();
-      if (watched == ui->RegConfirm) _on_RegConfirm_focus_entered();
-      break;
-    case QEvent::Enter:
-      if (watched == ui->Eye2) _on_Eye2_mouse_entered();
-      if (watched == ui->Eye3) _on_Eye3_mouse_entered();
-      if (watched == ui->Login) _on_LoginButton_mouse_entered();
-      break;
-    case QEvent::Leave:
-      if (watched == ui->Eye2) _on_Eye2_mouse_exited();
-      if (watched == ui->Eye3) _on_Eye3_mouse_exited();
-      if (watched == ui->Registration) _on_Registration_mouse_exited();
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void LogIn::showLoginMessage(const QString& markup) {
@@ -370,5 +321,3 @@ void LogIn::post(const QString& path, const wire::Json& body, const RememberedLo
       this);
   services().requests().server_request(services().server().baseUrl + path, body, attempt, &LoginAttempt::reply);
 }
-
-void LogIn::play(SoundPlayer* player, const QString& sound) { services().soundManager().play(*player, sound); }

@@ -11,7 +11,7 @@
 
 #include "ingame/login/RememberedLogin.h"
 
-class Menubar;
+class FrameControls;
 class QLineEdit;
 class QTimer;
 class SoundPlayer;
@@ -23,17 +23,13 @@ class LogIn;
 class LogIn : public QWidget {
   Q_OBJECT
  public:
-  // The texts shown in the message lines.
-  static const QString kEmptyUsername;
-  static const QString kEmptyPassword;
-  static const QString kInvalidCredentials;
-  static const QString kPasswordsDontMatch;
-  static constexpr int kInvalidPanelHeight = 380;
-  static constexpr int kRegisterMessageHeight = 410;
-
-  explicit LogIn(Menubar& menubar, QWidget* parent = nullptr);
+  explicit LogIn(FrameControls& frame, QWidget* parent = nullptr);
   ~LogIn() override;
 
+  // Whether the log-in password field still holds the remembered entry.
+  bool holdsRememberedPassword() const { return _rememberedDigest.has_value(); }
+
+ private slots:
   void _on_LoginButton_pressed();
   void _on_login_response(const QString& reply, const RememberedLogin& credentials);
   void _on_Registration_pressed();
@@ -44,54 +40,24 @@ class LogIn : public QWidget {
   void _on_invalid_login_attempt();
   void _on_LoginTimer_timeout();
   void update_interface_options();
-
   void _on_Eye_toggled(bool pressed);
-  void _on_Eye2_mouse_entered();
-  void _on_Eye2_mouse_exited();
-  void _on_Eye3_mouse_entered();
-  void _on_Eye3_mouse_exited();
-  void _on_LoginButton_mouse_entered();
-  void _on_Registration_mouse_exited();
-
-  void _on_Username_focus_entered();
-  void _on_Password_focus_entered();
-  void _on_RegUsername_focus_entered();
-  void _on_RegPassword_focus_entered();
-  void _on_RegConfirm_focus_entered();
   void _on_TextBox_sent(QLineEdit* field, const QString& caption);
-
-  // The hand-over to the lobby.
-  void openLobbyScreen();
-
-  // Whether the log-in password field still holds the remembered entry.
-  bool holdsRememberedPassword() const { return _rememberedDigest.has_value(); }
-
- signals:
-  void lobbyScreenRequested();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setUpFrame();
+  void watchFields();
   void fillRemembered();
   void showLoginMessage(const QString& markup);
   void showRegisterMessage(const QString& markup);
   void emptyAndMaskPassword();
   void post(const QString& path, const wire::Json& body, const RememberedLogin& credentials,
             void (LogIn::*handler)(const QString&, const RememberedLogin&));
-  void play(SoundPlayer* player, const QString& sound);
 
   std::unique_ptr<Ui::LogIn> ui;
-  Menubar& _menubar;
-  QString _baseStyle;
+  FrameControls& _frame;
   QImage _eye;
   QTimer* _loginTimer;
   SoundPlayer* _loginTheme = nullptr;
-  SoundPlayer* _loginClick = nullptr;
-  SoundPlayer* _loginOver = nullptr;
-  SoundPlayer* _registerClick = nullptr;
-  SoundPlayer* _registrationOver = nullptr;
   // The digest of the remembered entry, while the password field still shows it.
   std::optional<QString> _rememberedDigest;
   // The credentials of the reply last handed to the session.

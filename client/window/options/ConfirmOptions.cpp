@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/options/OptionsStore.h"
 #include "platform/FrameClock.h"
 #include "platform/RichText.h"
-#include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "ui_ConfirmOptions.h"
 #include "window/options/Options.h"
-#include "window/options/OptionsRecord.h"
 
 ConfirmOptions::ConfirmOptions(Options& options, QWidget* parent)
     : QFrame(parent), ui(std::make_unique<Ui::ConfirmOptions>()), _options(options) {
@@ -32,7 +31,8 @@ ConfirmOptions::~ConfirmOptions() = default;
 
 QString ConfirmOptions::countdownText() const { return _markup; }
 
-void ConfirmOptions::start_timer() {
+void ConfirmOptions::start_timer(wire::Json previous) {
+  _prev_options = std::move(previous);
   show();
   _markup = QStringLiteral("[center]%1[/center]").arg(kSeconds);
   ui->ConfirmTimer->setText(RichText::toQtRichText(_markup));
@@ -67,9 +67,8 @@ void ConfirmOptions::timer_over() {
 
 // Stores the previous values of the keys Apply wrote over the record as it is stored now.
 void ConfirmOptions::revert() {
-  if (!prev_options) return;
-  FileManager& files = services().fileManager();
-  files.saveOptions(options_record::reverted(files.readOptions(), *prev_options));
+  if (!_prev_options) return;
+  services().optionsStore().putBack(*_prev_options);
   _options.load_options();
   emit _options.options_changed();
 }
@@ -77,6 +76,6 @@ void ConfirmOptions::revert() {
 void ConfirmOptions::on_cancel() {
   disconnect(&services().frameClock(), &FrameClock::tick, this, &ConfirmOptions::onFrame);
   _timer->stop();
-  prev_options.reset();
+  _prev_options.reset();
   hide();
 }

@@ -26,21 +26,27 @@ class ConfirmOptions : public QFrame {
   explicit ConfirmOptions(Options& options, QWidget* parent = nullptr);
   ~ConfirmOptions() override;
 
-  std::optional<wire::Json> prev_options;
-
-  void start_timer();
-  void timer_over();
+  // Shows the panel and counts down; previous is the record before the Apply.
+  void start_timer(wire::Json previous);
+  // Stops the countdown and hides the panel, keeping what is stored.
   void on_cancel();
-  void _on_CONFIRM_pressed();
-  void _on_CANCEL_pressed();
 
+  // The record a revert puts back, while the countdown runs.
+  const std::optional<wire::Json>& prev_options() const { return _prev_options; }
   // "ConfirmTimer/Timer", the one-shot countdown.
   QTimer& timer() const { return *_timer; }
   QString countdownText() const;
 
+ private slots:
+  void timer_over();
+  void _on_CONFIRM_pressed();
+  void _on_CANCEL_pressed();
+
  private:
   void onFrame(double elapsedSeconds);
   void revert();
+
+  std::optional<wire::Json> _prev_options;
 
   std::unique_ptr<Ui::ConfirmOptions> ui;
   Options& _options;

@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/options/OptionsStore.h"
 #include "data/renderbackground/RenderBackground.h"
 #include "data/renderbackground/RenderBackgrounds.h"
 #include "platform/FrameClock.h"
 #include "platform/VerticalSync.h"
 #include "platform/audio/AudioMixer.h"
-#include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "ui_Options.h"
-#include "window/options/ColorText.h"
+#include "data/options/ColorText.h"
 #include "window/options/ConfirmOptions.h"
-#include "window/options/OptionsRecord.h"
+#include "data/options/OptionsRecord.h"
 
 namespace {
 
@@ -26,19 +26,10 @@ constexpr int kSpeedReset = 30;
 
 enum Tab { kGeneral = 0, kCustomizations = 1, kAccount = 2 };
 
-QColor recordColor(const wire::Json& record, const char* key) {
-  return colorFromText(QString::fromStdString(record[key].get<std::string>())).value_or(QColor());
-}
-
 double linearOf(const QSlider* slider) { return slider->value() / 100.0; }
 
 void setLinear(QSlider* slider, double linear) {
   slider->setValue(static_cast<int>(std::lround(std::clamp(linear, 0.0, 1.0) * 100.0)));
-}
-
-bool sameColors(const StyleSheet::Colors& a, const StyleSheet::Colors& b) {
-  return a.titles == b.titles && a.subtitles == b.subtitles && a.descriptions == b.descriptions &&
-         a.windows == b.windows && a.progress == b.progress;
 }
 
 }  // namespace
@@ -72,7 +63,7 @@ Options::Options(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::Opti
   connect(ui->SpeedSlider, &QSlider::valueChanged, this, &Options::_on_SpeedSlider_value_changed);
   connect(ui->SpeedReset, &QPushButton::clicked, this, &Options::_on_SpeedReset_pressed);
   connect(ui->HealthUpdate, &QPushButton::toggled, this, &Options::_on_HealthUpdate_toggled);
-  connect(this, &Options::UIUpdate, this, &Options::applyStyleSheet);
+  connect(&services().optionsStore(), &OptionsStore::changed, this, &Options::applyStyleSheet);
 }
 
 Options::~Options() = default;
@@ -97,36 +88,26 @@ void Options::load_options() {
   ui->ResetInfo->hide();
   ui->ResetInfo->clear();
 
-  options = options_record::loaded(services().fileManager().readOptions());
-  animations = options.value("animations", true);
-  titlesColor = recordColor(options, "titlesColor");
-  subtitlesColor = recordColor(options, "subtitlesColor");
-  descriptionsColor = recordColor(options, "descriptionsColor");
-  windowsColor = recordColor(options, "windowsColor");
-  progressColor = recordColor(options, "progressColor");
-  skillBgColor = recordColor(options, "skillBGColor");
-  battleWindowColor = recordColor(options, "battleWindowColor");
-
-  hpSpeed = options["hpSpeed"].get<double>();
+  OptionsStore& store = services().optionsStore();
+  store.load();
+  _hpSpeed = store.hpSpeed();
   {
     const QSignalBlocker blocker(ui->SpeedSlider);
     ui->SpeedSlider->setValue(static_cast<int>(
-        std::lround(std::clamp(hpSpeed, double(ui->SpeedSlider->minimum()), double(ui->SpeedSlider->maximum())))));
+        std::lround(std::clamp(_hpSpeed, double(ui->SpeedSlider->minimum()), double(ui->SpeedSlider->maximum())))));
   }
   ui->SpeedValue->setText(QString::number(ui->SpeedSlider->value()));
-  ui->Health->speed = hpSpeed;
+  ui->Health->speed = _hpSpeed;
 
-  const std::optional<int> previousResolution = screenResolution;
-  screenResolution = options_record::wholeNumber(options["screenResolution"]);
-  fullscreen = options["fullscreen"].get<bool>();
+  const std::optional<int> previousResolution = _screenResolution;
+  _screenResolution = store.screenResolution();
   applyWindow(previousResolution);
 
   takeBackgroundSelections();
   services().frameClock().setFramesPerSecond(kFrameRateCap);
-  vsync = options["vsync"].get<bool>();
-  setVerticalSync(vsync);
+  setVerticalSync(store.vsync());
 
-  ui->ResetInfo->setStyleSheet(QStringLiteral("color: %1;").arg(titlesColor.name(QColor::HexArgb)));
+  ui->ResetInfo->setStyleSheet(QStringLiteral("color: %1;").arg(store.interfaceColors().titles.name(QColor::HexArgb)));
   setControls();
   updateAudioBus();
   emit UIUpdate();
@@ -134,15 +115,15 @@ void Options::load_options() {
 
 void Options::applyWindow(std::optional<int> previousResolution) {
   QWidget* frame = window();
-  if (const std::optional<QSize> size = options_record::windowSize(*screenResolution)) frame->resize(*size);
-  if (screenResolution != previousResolution) {
+  if (const std::optional<QSize> size = options_record::windowSize(*_screenResolution)) frame->resize(*size);
+  if (_screenResolution != previousResolution) {
     if (const QScreen* screen = frame->screen()) {
       const QRect area = screen->geometry();
       frame->move(area.topLeft() + QPoint((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 2));
     }
   }
-  frame->setWindowState(fullscreen ? frame->windowState() | Qt::WindowFullScreen
-                                   : frame->windowState() & ~Qt::WindowFullScreen);
+  frame->setWindowState(services().optionsStore().fullscreen() ? frame->windowState() | Qt::WindowFullScreen
+                                                                : frame->windowState() & ~Qt::WindowFullScreen);
 }
 
 // A stored background that exists but is no longer public shows as none chosen; the record
@@ -155,17 +136,19 @@ void Options::takeBackgroundSelections() {
     if (background != nullptr && !background->getPublic()) return 0;
     return std::clamp(value, 0, static_cast<int>(backgrounds._RenderBackgrounds().size()));
   };
-  allyBG = selection(options, "allyBG");
-  enemyBG = selection(options, "enemyBG");
+  const wire::Json& record = services().optionsStore().record();
+  _allyBG = selection(record, "allyBG");
+  _enemyBG = selection(record, "enemyBG");
 }
 
 void Options::setControls() {
-  setLinear(ui->MasterSlider, options["MasterSlider"].get<double>());
-  setLinear(ui->MusicSlider, options["MusicSlider"].get<double>());
-  setLinear(ui->SfxSlider, options["SfxSlider"].get<double>());
-  ui->Fullscreen->setChecked(fullscreen);
-  ui->Animated->setChecked(animations);
-  if (options_record::windowSize(*screenResolution)) ui->ScreenResolution->setCurrentIndex(*screenResolution);
+  const OptionsStore& store = services().optionsStore();
+  setLinear(ui->MasterSlider, store.volume("MasterSlider"));
+  setLinear(ui->MusicSlider, store.volume("MusicSlider"));
+  setLinear(ui->SfxSlider, store.volume("SfxSlider"));
+  ui->Fullscreen->setChecked(store.fullscreen());
+  ui->Animated->setChecked(store.animations());
+  if (options_record::windowSize(*_screenResolution)) ui->ScreenResolution->setCurrentIndex(*_screenResolution);
 }
 
 void Options::updateAudioBus() {
@@ -176,47 +159,43 @@ void Options::updateAudioBus() {
 }
 
 void Options::_on_MenuButton_pressed() {
-  if (can_open) {
-    if (QWidget* menus = parentWidget()) {
-      for (const char* name : {"ExitGame", "Surrender", "GameManual", "MissionsListBar"}) {
-        if (auto* panel = menus->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) panel->hide();
-      }
-    }
+  if (_can_open) {
+    if (isHidden()) emit opening();
     setVisible(isHidden());
   }
   load_options();
 }
 
 void Options::_on_Apply_pressed() {
-  wire::Json previous = options;
-  options["MasterSlider"] = linearOf(ui->MasterSlider);
-  options["MusicSlider"] = linearOf(ui->MusicSlider);
-  options["SfxSlider"] = linearOf(ui->SfxSlider);
+  OptionsStore& store = services().optionsStore();
+  wire::Json previous = store.record();
+  const InterfaceColors colours = store.interfaceColors();
+  const auto colour = [](const QColor& color) { return wire::Json(colorToText(color).toStdString()); };
+  store.set("MasterSlider", linearOf(ui->MasterSlider));
+  store.set("MusicSlider", linearOf(ui->MusicSlider));
+  store.set("SfxSlider", linearOf(ui->SfxSlider));
   // The battle display has no controls here: it keeps what the record holds.
-  options["oldFacepics"] = options.value("oldFacepics", false);
-  options["titlesColor"] = colorToText(titlesColor).toStdString();
-  options["subtitlesColor"] = colorToText(subtitlesColor).toStdString();
-  options["descriptionsColor"] = colorToText(descriptionsColor).toStdString();
-  options["windowsColor"] = colorToText(windowsColor).toStdString();
-  options["progressColor"] = colorToText(progressColor).toStdString();
-  options["skillBGColor"] = colorToText(skillBgColor).toStdString();
-  options["battleWindowColor"] = colorToText(battleWindowColor).toStdString();
-  options["screenResolution"] = ui->ScreenResolution->currentIndex();
-  options["fullscreen"] = ui->Fullscreen->isChecked();
-  options["animations"] = ui->Animated->isChecked();
-  options["hpSpeed"] = static_cast<double>(ui->SpeedSlider->value());
-  options["allyBG"] = allyBG;
-  options["enemyBG"] = enemyBG;
-  options["defaultMuted"] = options.value("defaultMuted", false);
+  store.set("oldFacepics", store.record().value("oldFacepics", false));
+  store.set("titlesColor", colour(colours.titles));
+  store.set("subtitlesColor", colour(colours.subtitles));
+  store.set("descriptionsColor", colour(colours.descriptions));
+  store.set("windowsColor", colour(colours.windows));
+  store.set("progressColor", colour(colours.progress));
+  store.set("skillBGColor", colour(store.skillBgColor()));
+  store.set("battleWindowColor", colour(store.battleWindowColor()));
+  store.set("screenResolution", ui->ScreenResolution->currentIndex());
+  store.set("fullscreen", ui->Fullscreen->isChecked());
+  store.set("animations", ui->Animated->isChecked());
+  store.set("hpSpeed", static_cast<double>(ui->SpeedSlider->value()));
+  store.set("allyBG", _allyBG);
+  store.set("enemyBG", _enemyBG);
+  store.set("defaultMuted", store.record().value("defaultMuted", false));
 
-  services().fileManager().saveOptions(options);
+  store.save();
   updateAudioBus();
   emit options_changed();
   load_options();
-  if (_confirm != nullptr) {
-    _confirm->prev_options = std::move(previous);
-    _confirm->start_timer();
-  }
+  if (_confirm != nullptr) _confirm->start_timer(std::move(previous));
 }
 
 void Options::showSubPage(QPushButton* pressed) {
@@ -239,7 +218,7 @@ void Options::_on_OptionsAccountReset_pressed() { showSubPage(ui->OptionsAccount
 void Options::_on_OptionsAccountPassword_pressed() { showSubPage(ui->OptionsAccountPassword); }
 
 void Options::_on_SpeedSlider_value_changed(int value) {
-  hpSpeed = value;
+  _hpSpeed = value;
   ui->Health->speed = value;
   ui->SpeedValue->setText(QString::number(value));
 }
@@ -275,8 +254,8 @@ void Options::driveHealthPreview() {
 }
 
 void Options::applyStyleSheet() {
-  const StyleSheet::Colors colors{titlesColor, subtitlesColor, descriptionsColor, windowsColor, progressColor};
-  if (_styledWith && sameColors(*_styledWith, colors)) return;
+  const StyleSheet::Colors colors = services().optionsStore().interfaceColors();
+  if (_styledWith && *_styledWith == colors) return;
   _styledWith = colors;
   StyleSheet::apply(colors);
 }

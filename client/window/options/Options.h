@@ -1,9 +1,8 @@
 #pragma once
-// The options panel of the window frame ("Mid/Screen/Menus/Options"). It owns the live
-// options record: loads it from storage, applies the window size, full screen, frame-rate
-// cap, vertical sync and the three volumes, sets its controls from it, and on Apply writes
-// the controls back, stores the record and asks the player to keep or revert the change.
-#include <QColor>
+// The options panel of the window frame ("Mid/Screen/Menus/Options"). It loads the options
+// record of the options store, applies the window size, full screen, frame-rate cap,
+// vertical sync and the three volumes, sets its controls from it, and on Apply writes the
+// controls back, stores the record and asks the player to keep or revert the change.
 #include <QFrame>
 
 #include <memory>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "window/StyleSheet.h"
-#include "wire/Json.h"
 
 namespace Ui {
 class Options;
@@ -27,19 +25,15 @@ class Options : public QFrame {
   explicit Options(QWidget* parent = nullptr);
   ~Options() override;
 
-  wire::Json options;
-  bool can_open = false;
+  // Whether the menu button may open the panel; the log-in screen lets it.
+  bool can_open() const { return _can_open; }
+  void set_can_open(bool value) { _can_open = value; }
 
-  QColor titlesColor, subtitlesColor, descriptionsColor, windowsColor, progressColor;
-  QColor skillBgColor, battleWindowColor;
-  double hpSpeed = 30.0;
-
-  bool animations = true;
-  bool fullscreen = false;
-  std::optional<int> screenResolution;  // nothing before the first load
-  int allyBG = 0;
-  int enemyBG = 0;
-  bool vsync = false;
+  // The health-bar speed, followed at once while the speed slider moves.
+  double hpSpeed() const { return _hpSpeed; }
+  // The chosen backgrounds, 0 for none.
+  int allyBG() const { return _allyBG; }
+  int enemyBG() const { return _enemyBG; }
 
   // The confirmation panel beside this one; ConfirmOptions sets itself here.
   void setConfirmOptions(ConfirmOptions* confirm) { _confirm = confirm; }
@@ -50,7 +44,18 @@ class Options : public QFrame {
   void load_options();
   void updateAudioBus();
 
+  // When it may open, toggles the panel; reloads the options in every case.
   void _on_MenuButton_pressed();
+
+ signals:
+  void UIUpdate();
+  void options_changed();
+  void selection_bg_updated();
+  void battle_bg_updated();
+  // The panel is about to show: the frame hides the other main panels.
+  void opening();
+
+ private slots:
   void _on_Options_pressed() { _on_MenuButton_pressed(); }
   void _on_Apply_pressed();
   void _on_OptionsGeneralGraphics_pressed();
@@ -63,12 +68,6 @@ class Options : public QFrame {
   void _on_SpeedSlider_value_changed(int value);
   void _on_SpeedReset_pressed();
   void _on_HealthUpdate_toggled(bool pressed);
-
- signals:
-  void UIUpdate();
-  void options_changed();
-  void selection_bg_updated();
-  void battle_bg_updated();
 
  private:
   void showSubPage(QPushButton* pressed);
@@ -84,4 +83,9 @@ class Options : public QFrame {
   std::vector<std::vector<std::pair<QPushButton*, QWidget*>>> _subPages;
   ConfirmOptions* _confirm = nullptr;
   std::optional<StyleSheet::Colors> _styledWith;
+  bool _can_open = false;
+  double _hpSpeed = 30.0;
+  std::optional<int> _screenResolution;  // nothing before the first load
+  int _allyBG = 0;
+  int _enemyBG = 0;
 };

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "LoadingProgressBar.h"
+#include "ingame/loading/LoadingProgressBar.h"
 #include "platform/FrameClock.h"
 #include "singletons/Requests.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Main.h"
+#include "ingame/loading/Main.h"
 #include "singletons/GlobalServices.h"
 
 class LoadingClient {

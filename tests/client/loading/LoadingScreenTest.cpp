@@ -1,13 +1,14 @@
 // The loading screen against a small server: a first start fills the cache and hands over,
 // a start that cannot finish says why and runs again on Retry, and the done test keeps
 // looking while files still arrive.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "CatalogFixture.h"
 #include "LoadingClient.h"
-#include "LoadingProgressBar.h"
+#include "ingame/loading/LoadingProgressBar.h"
 #include "data/characters/Characters.h"
 #include "data/missions/Missions.h"
 #include "data/skills/Skills.h"
@@ -35,6 +36,7 @@ class LoadingScreenTest : public QObject {
   Q_OBJECT
  private slots:
   void firstStartFillsTheCacheAndHandsOver();
+  void theLogInScreenOpensSixTenthsOfASecondLater();
   void labelIsUntouchedUntilFilesAreAnnounced();
   void unusableDigestTableOffersRetry_data();
   void unusableDigestTableOffersRetry();
@@ -74,6 +76,33 @@ void LoadingScreenTest::firstStartFillsTheCacheAndHandsOver() {
   QCOMPARE(again.services().fileManager().filesLoaded(), server.announcedFiles());
 }
 
+// On a clock stepped by hand: frames of no time bring everything in, then the hand-over
+// waits for 0.6 s of frame time after the done test.
+void LoadingScreenTest::theLogInScreenOpensSixTenthsOfASecondLater() {
+  CatalogFixture server;
+  QTemporaryDir data;
+  LoadingClient client(server.baseUrl(), data.path());
+  FrameClock& clock = client.services().frameClock();
+  clock.stop();
+  FileManager& files = client.services().fileManager();
+  const auto everythingIn = [&] {
+    return client.screen().done_loading() && files._totalFiles > 0 && files.filesLoaded() == files._totalFiles;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!everythingIn() && waited.elapsed() < kWait) {
+    clock.step(0);
+    QTest::qWait(1);
+  }
+  QVERIFY(everythingIn());
+  for (int frame = 0; frame < 3; ++frame) clock.step(0);  // the done test runs on the next frame
+  clock.step(0.5);
+  clock.step(0.09);
+  QCOMPARE(client.handedOver().count(), 0);
+  clock.step(0.02);
+  QCOMPARE(client.handedOver().count(), 1);
+}
+
 void LoadingScreenTest::labelIsUntouchedUntilFilesAreAnnounced() {
   CatalogFixture server;
   QTemporaryDir data;
@@ -85,7 +114,7 @@ void LoadingScreenTest::labelIsUntouchedUntilFilesAreAnnounced() {
   auto* bar = client.screen().findChild<LoadingProgressBar*>("ProgressBar");
   QCOMPARE(client.labelText(), QString());
   QCOMPARE(bar->shareValue(), 0.0);
-  QVERIFY(!client.screen().done_loading);
+  QVERIFY(!client.screen().done_loading());
 
   server.release("/get/hashtable/");
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver().count(), 1, kWait);
@@ -202,7 +231,7 @@ void LoadingScreenTest::lateDownloadStillLetsTheScreenGo() {
   server.hold("/get/client_audio/main_theme.ogg");
   LoadingClient client(server.baseUrl(), data.path());
   FileManager& files = client.services().fileManager();
-  QTRY_VERIFY_WITH_TIMEOUT(client.screen().done_loading && files.filesLoaded() == files._totalFiles - 1, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(client.screen().done_loading() && files.filesLoaded() == files._totalFiles - 1, kWait);
   const quint64 frame = client.services().frameClock().frameCount();
   QTRY_VERIFY_WITH_TIMEOUT(client.services().frameClock().frameCount() > frame + 20, kWait);
   QCOMPARE(client.handedOver().count(), 0);

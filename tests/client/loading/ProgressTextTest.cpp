@@ -1,7 +1,7 @@
 // The loading bar's label and fill colour.
 #include <gtest/gtest.h>
 
-#include "LoadingProgressBar.h"
+#include "ingame/loading/LoadingProgressBar.h"
 
 TEST(LoadingProgressBar, LabelHasTwoDecimalsCutOffNotRounded) {
   const struct {

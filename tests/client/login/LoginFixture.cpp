@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QtTest>
 
+#include "../PlayerInput.h"
+#include "ingame/Screens.h"
 #include "platform/FrameClock.h"
 #include "singletons/FileManager.h"
 #include "window/TextEntryBox.h"
@@ -22,7 +26,7 @@ LoginFixture::LoginFixture() {
   settings.baseUrl = _server.baseUrl();
   _services = std::make_unique<GlobalServices>(settings, _data.path());
   _services->frameClock().start();
-  _menubar = std::make_unique<Menubar>();
+  _menubar = std::make_unique<Menubar>(gameScreens());
   serveUser(wire::compact(wire::Json{{"id_user", kUserId}, {"name", kUserName}, {"hasImage", 0}, {"clan", nullptr}}));
 }
 
@@ -81,3 +85,26 @@ bool LoginFixture::waitForRequests(const std::string& path, int count) const {
 QLabel* LoginFixture::loginMessage() const { return find<QLabel>("Message"); }
 QLabel* LoginFixture::registerMessage() const { return find<QLabel>("RegMessage"); }
 TextEntryBox* LoginFixture::textBox() const { return find<TextEntryBox>("TextBox"); }
+
+void LoginFixture::press(const char* button) const {
+  auto* pressed = find<QAbstractButton>(button);
+  QVERIFY2(pressed != nullptr, button);
+  QTest::mouseClick(pressed, Qt::LeftButton);
+}
+
+void LoginFixture::pressInBox(const char* button) const {
+  auto* pressed = textBox()->findChild<QAbstractButton*>(QString::fromLatin1(button));
+  QVERIFY2(pressed != nullptr, button);
+  QTest::mouseClick(pressed, Qt::LeftButton);
+}
+
+void LoginFixture::type(const char* field, const QString& text) const {
+  QLineEdit* typedInto = this->field(field);
+  QVERIFY2(typedInto != nullptr, field);
+  typeInto(typedInto, text);
+}
+
+void LoginFixture::focus(const char* field) const {
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(this->field(field), &focusIn);
+}

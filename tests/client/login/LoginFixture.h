@@ -56,6 +56,12 @@ class LoginFixture {
     return _screen->findChild<T*>(QString::fromLatin1(name));
   }
   QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+  // As the player does: a click on a button of the screen or of its text-entry box, keys typed
+  // into an emptied field, the focus given to a field.
+  void press(const char* button) const;
+  void pressInBox(const char* button) const;
+  void type(const char* field, const QString& text) const;
+  void focus(const char* field) const;
   QLabel* loginMessage() const;
   QLabel* registerMessage() const;
   TextEntryBox* textBox() const;

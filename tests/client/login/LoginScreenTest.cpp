@@ -1,6 +1,7 @@
 // The log-in screen: its messages for each reply, the remember and auto-login choices, the
 // remembered log-in kept as a digest, registrations, the eyes, the text-entry box's road
 // through the fields, the frame set-up and the hand-over to the lobby.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "singletons/FileManager.h"
 #include "singletons/LoggedUser.h"
 #include "singletons/Server.h"
+#include "window/FrameControls.h"
 #include "window/GameManual.h"
 #include "window/TextEntryBox.h"
 #include "window/options/Options.h"
@@ -36,11 +38,6 @@ std::string proofDate(GlobalServices& services, const wire::Json& body) {
 
 std::string expectedProof(GlobalServices& services, const wire::Json& body, const std::string& password) {
   return wire::loginProof(wire::passwordDigest(password), proofDate(services, body));
-}
-
-void typeInto(QLineEdit* field, const QString& text) {
-  field->clear();
-  field->setText(text);
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ void LoginScreenTest::openingSetsTheFrameUp() {
   LoginFixture fixture;
   Menubar& frame = fixture.menubar();
   Options* options = frame.get_options();
-  QVERIFY(!options->can_open);
+  QVERIFY(!options->can_open());
   fixture.open();
   const auto button = [&](const char* name) {
     return node<QWidget>(&frame, QStringLiteral("Mid/Screen/TopBar/HMenu/") + QLatin1String(name));
@@ -89,12 +86,13 @@ void LoginScreenTest::openingSetsTheFrameUp() {
   QVERIFY(button("Surrender")->isHidden());
   QVERIFY(!button("GameManual")->isHidden());
   QVERIFY(!button("Refresh")->isHidden());
-  QVERIFY(options->can_open);
+  QVERIFY(options->can_open());
   QVERIFY(!frame.f5_blocked());
   QVERIFY(!frame.f1_blocked());
   QVERIFY(frame.gameManual()->_loaded);
-  QCOMPARE(options->options["remember"], wire::Json(false));
-  QCOMPARE(options->options["autologin"], wire::Json(false));
+  const wire::Json& record = fixture.services().optionsStore().record();
+  QCOMPARE(record["remember"], wire::Json(false));
+  QCOMPARE(record["autologin"], wire::Json(false));
   QVERIFY(!fixture.find<QCheckBox>("RememberCheck")->isChecked());
   QVERIFY(!fixture.find<QCheckBox>("LoginCheck")->isChecked());
   QVERIFY(!fixture.find<QWidget>("Panel")->isHidden());
@@ -119,15 +117,15 @@ void LoginScreenTest::loginMessages_data() {
   QTest::newRow("empty password") << "Vela" << QString() << 200 << "12|key" << user << red("EMPTY PASSWORD") << -1
                                   << false;
   QTest::newRow("refused") << "Vela" << "pw" << 200 << "WRONG PASSWORD" << user << red("INVALID CREDENTIALS")
-                           << LogIn::kInvalidPanelHeight << false;
+                           << 380 << false;
   QTest::newRow("bare F") << "Vela" << "pw" << 200 << "F" << user << red("INVALID CREDENTIALS")
-                          << LogIn::kInvalidPanelHeight << false;
+                          << 380 << false;
   QTest::newRow("empty reply of a failed request") << "Vela" << "pw" << 200 << "" << user << red("INVALID CREDENTIALS")
-                                  << LogIn::kInvalidPanelHeight << false;
+                                  << 380 << false;
   QTest::newRow("user record unreadable") << "Vela" << "pw" << 200 << "12|key" << "{}" << red("INVALID CREDENTIALS")
-                                          << LogIn::kInvalidPanelHeight << false;
+                                          << 380 << false;
   QTest::newRow("user id not a number") << "Vela" << "pw" << 200 << "twelve|key" << user
-                                        << red("INVALID CREDENTIALS") << LogIn::kInvalidPanelHeight << false;
+                                        << red("INVALID CREDENTIALS") << 380 << false;
   QTest::newRow("accepted") << "Vela" << "pw" << 200 << "12|key" << user << QString() << -1 << true;
 }
 
@@ -149,10 +147,10 @@ void LoginScreenTest::loginMessages() {
   const int heightBefore = panel->minimumHeight();
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
   QSignalSpy invalidSpy(&fixture.services().loggedUser(), &LoggedUser::invalid_login);
-  fixture.field("Username")->setText(username);
-  fixture.field("Password")->setText(password);
+  fixture.type("Username", username);
+  fixture.type("Password", password);
   fixture.find<QToolButton>("Eye")->setChecked(false);  // shown plain until a message masks it
-  screen._on_LoginButton_pressed();
+  fixture.press("Login");
 
   const bool sends = !username.isEmpty() && !password.isEmpty();
   if (sends) {
@@ -178,9 +176,9 @@ void LoginScreenTest::loginSendsTheProof() {
   LoginFixture fixture;
   fixture.answerLogin(200, "F");
   LogIn& screen = fixture.open();
-  fixture.field("Username")->setText(QStringLiteral(" Vela Moon "));
-  fixture.field("Password")->setText(QStringLiteral("hunter2"));
-  screen._on_LoginButton_pressed();
+  fixture.type("Username", QStringLiteral(" Vela Moon "));
+  fixture.type("Password", QStringLiteral("hunter2"));
+  fixture.press("Login");
   QVERIFY(fixture.waitForRequests("/login/", 1));
   const wire::Json body = fixture.sent("/login/").at(0);
   QVERIFY(body.is_object());
@@ -225,18 +223,18 @@ void LoginScreenTest::registrationMessages() {
   LoginFixture fixture;
   fixture.answerRegistration(status, reply.toStdString());
   LogIn& screen = fixture.open();
-  screen._on_Registration_pressed();
-  fixture.field("RegUsername")->setText(username);
-  fixture.field("RegPassword")->setText(password);
-  fixture.field("RegConfirm")->setText(confirm);
+  fixture.press("Registration");
+  fixture.type("RegUsername", username);
+  fixture.type("RegPassword", password);
+  fixture.type("RegConfirm", confirm);
   fixture.field("RegPassword")->setEchoMode(QLineEdit::Normal);
   fixture.field("RegConfirm")->setEchoMode(QLineEdit::Normal);
-  screen._on_RegisterAccount_pressed();
+  fixture.press("RegisterAccount");
   if (sends) QVERIFY(fixture.waitForRequests("/rgzst/", 1));
   QLabel* line = fixture.registerMessage();
   QTRY_VERIFY_WITH_TIMEOUT(!line->isHidden(), kWait);
   QCOMPARE(line->text(), shown(message));
-  QCOMPARE(fixture.find<QWidget>("Register")->minimumHeight(), LogIn::kRegisterMessageHeight);
+  QCOMPARE(fixture.find<QWidget>("Register")->minimumHeight(), 410);
   QCOMPARE(fixture.field("RegPassword")->echoMode(), QLineEdit::Password);
   QCOMPARE(fixture.field("RegConfirm")->echoMode(), QLineEdit::Normal);
   QCOMPARE(fixture.field("RegUsername")->text(), username);
@@ -251,11 +249,11 @@ void LoginScreenTest::registrationSendsThePasswordAndDateDigest() {
   LoginFixture fixture;
   fixture.answerRegistration(200, "NO");
   LogIn& screen = fixture.open();
-  screen._on_Registration_pressed();
-  fixture.field("RegUsername")->setText(QStringLiteral("  spaced name"));
-  fixture.field("RegPassword")->setText(QStringLiteral("a \"b\" \\c"));
-  fixture.field("RegConfirm")->setText(QStringLiteral("a \"b\" \\c"));
-  screen._on_RegisterAccount_pressed();
+  fixture.press("Registration");
+  fixture.type("RegUsername", QStringLiteral("  spaced name"));
+  fixture.type("RegPassword", QStringLiteral("a \"b\" \\c"));
+  fixture.type("RegConfirm", QStringLiteral("a \"b\" \\c"));
+  fixture.press("RegisterAccount");
   QVERIFY(fixture.waitForRequests("/rgzst/", 1));
   const wire::Json body = fixture.sent("/rgzst/").at(0);
   std::vector<std::string> keys;
@@ -272,11 +270,11 @@ void LoginScreenTest::registrationReplyWithSessionLogsIn() {
   fixture.answerRegistration(200, "12|fresh-key");
   LogIn& screen = fixture.open();
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
-  screen._on_Registration_pressed();
-  fixture.field("RegUsername")->setText(QStringLiteral("Vela"));
-  fixture.field("RegPassword")->setText(QStringLiteral("pw"));
-  fixture.field("RegConfirm")->setText(QStringLiteral("pw"));
-  screen._on_RegisterAccount_pressed();
+  fixture.press("Registration");
+  fixture.type("RegUsername", QStringLiteral("Vela"));
+  fixture.type("RegPassword", QStringLiteral("pw"));
+  fixture.type("RegConfirm", QStringLiteral("pw"));
+  fixture.press("RegisterAccount");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   QCOMPARE(*fixture.services().loggedUser().sk, QStringLiteral("fresh-key"));
   QVERIFY(fixture.find<QTimer>("LoginTimer")->isActive());
@@ -290,9 +288,9 @@ void LoginScreenTest::validLoginStoresTheChoicesAndTheDigest() {
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
   fixture.find<QCheckBox>("RememberCheck")->setChecked(true);
   fixture.find<QCheckBox>("LoginCheck")->setChecked(true);
-  fixture.field("Username")->setText(QStringLiteral("Vela"));
-  fixture.field("Password")->setText(QStringLiteral("hunter2"));
-  screen._on_LoginButton_pressed();
+  fixture.type("Username", QStringLiteral("Vela"));
+  fixture.type("Password", QStringLiteral("hunter2"));
+  fixture.press("Login");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
 
   FileManager& files = fixture.services().fileManager();
@@ -321,7 +319,7 @@ void LoginScreenTest::rememberedLoginProvesWithTheStoredDigest() {
   QCOMPARE(fixture.sent("/login/").size(), std::size_t(0));
 
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
-  screen._on_LoginButton_pressed();
+  fixture.press("Login");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   const wire::Json body = fixture.sent("/login/").at(0);
   QCOMPARE(body["phash"].get<std::string>(), expectedProof(fixture.services(), body, "stored secret"));
@@ -338,13 +336,13 @@ void LoginScreenTest::editingTheRememberedPasswordDropsTheDigest() {
   LogIn& screen = fixture.open();
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
   // Through the text-entry box, as the player types.
-  screen._on_Password_focus_entered();
+  fixture.focus("Password");
   QTest::keyClicks(fixture.textBox()->entry(), QStringLiteral("x"));
   QVERIFY(!screen.holdsRememberedPassword());
-  fixture.textBox()->_on_SendButton_pressed();
+  fixture.pressInBox("SendButton");
   const QString typed = fixture.field("Password")->text();
   QVERIFY(typed.endsWith(QLatin1Char('x')));
-  screen._on_LoginButton_pressed();
+  fixture.press("Login");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   const wire::Json body = fixture.sent("/login/").at(0);
   QCOMPARE(body["phash"].get<std::string>(), expectedProof(fixture.services(), body, typed.toStdString()));
@@ -385,13 +383,13 @@ void LoginScreenTest::registrationWhileRememberedStoresItsOwnCredentials() {
   LogIn& screen = fixture.open();
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
   fixture.find<QCheckBox>("RememberCheck")->setChecked(true);
-  fixture.field("Username")->setText(QStringLiteral("Hidden"));
-  fixture.field("Password")->setText(QStringLiteral("hidden pw"));
-  screen._on_Registration_pressed();
-  fixture.field("RegUsername")->setText(QStringLiteral("Newcomer"));
-  fixture.field("RegPassword")->setText(QStringLiteral("new pw"));
-  fixture.field("RegConfirm")->setText(QStringLiteral("new pw"));
-  screen._on_RegisterAccount_pressed();
+  fixture.type("Username", QStringLiteral("Hidden"));
+  fixture.type("Password", QStringLiteral("hidden pw"));
+  fixture.press("Registration");
+  fixture.type("RegUsername", QStringLiteral("Newcomer"));
+  fixture.type("RegPassword", QStringLiteral("new pw"));
+  fixture.type("RegConfirm", QStringLiteral("new pw"));
+  fixture.press("RegisterAccount");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   QCOMPARE(fixture.services().fileManager().readRemember(),
            RememberedLogin::fromPassword(QStringLiteral("Newcomer"), QStringLiteral("new pw")).toStored());
@@ -427,9 +425,9 @@ void LoginScreenTest::unreadableRememberedLoginIsIgnoredAndRewritten() {
   QCOMPARE(fixture.sent("/login/").size(), std::size_t(0));
 
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
-  fixture.field("Username")->setText(QStringLiteral("Vela"));
-  fixture.field("Password")->setText(QStringLiteral("fresh"));
-  screen._on_LoginButton_pressed();
+  fixture.type("Username", QStringLiteral("Vela"));
+  fixture.type("Password", QStringLiteral("fresh"));
+  fixture.press("Login");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   QCOMPARE(fixture.services().fileManager().readRemember(),
            RememberedLogin::fromPassword(QStringLiteral("Vela"), QStringLiteral("fresh")).toStored());
@@ -444,9 +442,9 @@ void LoginScreenTest::untickedRememberKeepsTheOldRecordUnread() {
   LogIn& screen = fixture.open();
   QCOMPARE(fixture.field("Username")->text(), QString());
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
-  fixture.field("Username")->setText(QStringLiteral("Vela"));
-  fixture.field("Password")->setText(QStringLiteral("pw"));
-  screen._on_LoginButton_pressed();
+  fixture.type("Username", QStringLiteral("Vela"));
+  fixture.type("Password", QStringLiteral("pw"));
+  fixture.press("Login");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   QCOMPARE(fixture.services().fileManager().readOptions()["remember"], wire::Json(false));
   QCOMPARE(fixture.services().fileManager().readRemember(), old);
@@ -471,9 +469,9 @@ void LoginScreenTest::oddCredentialsRoundTrip() {
     LogIn& screen = fixture.open();
     QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
     fixture.find<QCheckBox>("RememberCheck")->setChecked(true);
-    typeInto(fixture.field("Username"), username);
-    typeInto(fixture.field("Password"), password);
-    screen._on_LoginButton_pressed();
+    fixture.type("Username", username);
+    fixture.type("Password", password);
+    fixture.press("Login");
     QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
     const wire::Json body = fixture.sent("/login/").at(0);
     QCOMPARE(QString::fromStdString(body["username"].get<std::string>()), username);
@@ -482,7 +480,7 @@ void LoginScreenTest::oddCredentialsRoundTrip() {
   LogIn& again = fixture.open();
   QCOMPARE(fixture.field("Username")->text(), username);
   QVERIFY(again.holdsRememberedPassword());
-  again._on_LoginButton_pressed();
+  fixture.press("Login");
   QVERIFY(fixture.waitForRequests("/login/", 2));
   const wire::Json body = fixture.sent("/login/").at(1);
   QCOMPARE(QString::fromStdString(body["username"].get<std::string>()), username);
@@ -523,12 +521,15 @@ void LoginScreenTest::eyes() {
 
 void LoginScreenTest::interfaceColoursFollowTheOptions() {
   LoginFixture fixture;
+  const auto storeColours = [&](const char* titles, const char* windows) {
+    wire::Json record = FileManager::default_options();
+    record["titlesColor"] = titles;
+    record["windowsColor"] = windows;
+    fixture.services().fileManager().saveOptions(record);
+  };
+  storeColours("123456", "cc804020");
   LogIn& screen = fixture.open();
-  Options* options = fixture.menubar().get_options();
-  options->titlesColor = QColor(0x12, 0x34, 0x56);
-  options->windowsColor = QColor(0x80, 0x40, 0x20, 0xcc);
-  emit options->UIUpdate();
-  const QString sheet = screen.styleSheet();
+  QString sheet = screen.styleSheet();
   QVERIFY(sheet.contains(QStringLiteral("#Login, #Registration")));
   QVERIFY(sheet.contains(QStringLiteral("{ color: rgba(18, 52, 86, 255); }")));
   QVERIFY(sheet.contains(QStringLiteral("#Panel, #Register { background-color: rgba(128, 64, 32, 204); }")));
@@ -536,18 +537,25 @@ void LoginScreenTest::interfaceColoursFollowTheOptions() {
   QVERIFY(sheet.contains(
       QStringLiteral("#Username, #RegUsername { background-color: rgba(64, 32, 16, 204); border: 1px solid rgba(64, 32, 16, 204); }")));
   QCOMPARE(fixture.field("Username")->palette().color(QPalette::Text), QColor(0x12, 0x34, 0x56));
+
+  // Colours stored later come in at the next load of the options, as the menu button makes.
+  storeColours("ff0000", "ff000000");
+  QTest::mouseClick(node<QAbstractButton>(&fixture.menubar(), "Mid/Screen/TopBar/MenuButton"), Qt::LeftButton);
+  sheet = screen.styleSheet();
+  QVERIFY(sheet.contains(QStringLiteral("{ color: rgba(255, 0, 0, 255); }")));
+  QVERIFY(sheet.contains(QStringLiteral("#Panel, #Register { background-color: rgba(0, 0, 0, 255); }")));
 }
 
 void LoginScreenTest::panelsSwitchWithoutClearing() {
   LoginFixture fixture;
   LogIn& screen = fixture.open();
-  fixture.field("Username")->setText(QStringLiteral("kept"));
-  screen._on_LoginButton_pressed();  // no password: a message
-  screen._on_Registration_pressed();
+  fixture.type("Username", QStringLiteral("kept"));
+  fixture.press("Login");  // no password: a message
+  fixture.press("Registration");
   QVERIFY(fixture.find<QWidget>("Panel")->isHidden());
   QVERIFY(!fixture.find<QWidget>("Register")->isHidden());
-  fixture.field("RegUsername")->setText(QStringLiteral("also kept"));
-  screen._on_Cancel_pressed();
+  fixture.type("RegUsername", QStringLiteral("also kept"));
+  fixture.press("Cancel");
   QVERIFY(!fixture.find<QWidget>("Panel")->isHidden());
   QVERIFY(fixture.find<QWidget>("Register")->isHidden());
   QCOMPARE(fixture.field("Username")->text(), QStringLiteral("kept"));
@@ -574,9 +582,9 @@ void LoginScreenTest::textBoxWalksTheFields() {
   };
   for (const auto& row : table) {
     if (QByteArray(row.field).startsWith("Reg")) {
-      screen._on_Registration_pressed();
+      fixture.press("Registration");
     } else {
-      screen._on_Cancel_pressed();
+      fixture.press("Cancel");
     }
     QLineEdit* field = fixture.field(row.field);
     field->setFocus(Qt::MouseFocusReason);
@@ -585,7 +593,7 @@ void LoginScreenTest::textBoxWalksTheFields() {
     QCOMPARE(box->current_txt(), field);
     QTest::keyClicks(box->entry(), QStringLiteral("typed"));
     QCOMPARE(field->text(), QStringLiteral("typed"));
-    box->_on_SendButton_pressed();
+    fixture.pressInBox("SendButton");
     QCOMPARE(field->text(), QStringLiteral("typed"));
     if (row.next == nullptr) {
       QVERIFY(box->isHidden());
@@ -593,7 +601,7 @@ void LoginScreenTest::textBoxWalksTheFields() {
     } else {
       QTRY_COMPARE(box->current_txt(), fixture.field(row.next));
       QVERIFY(!box->isHidden());
-      box->_on_CancelButton_pressed();
+      fixture.pressInBox("CancelButton");
     }
     QVERIFY(QApplication::focusWidget() == nullptr || qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr ||
             QApplication::focusWidget() == box->entry());
@@ -611,10 +619,10 @@ void LoginScreenTest::untouchedSendLeavesTheNextFieldAsItWas() {
   TextEntryBox* box = fixture.textBox();
   fixture.field("Username")->setFocus(Qt::MouseFocusReason);
   QTRY_VERIFY(!box->isHidden());
-  box->_on_SendButton_pressed();
+  fixture.pressInBox("SendButton");
   QTRY_COMPARE(box->current_txt(), fixture.field("Password"));
   QCOMPARE(box->entry()->text(), fixture.field("Password")->text());
-  box->_on_SendButton_pressed();
+  fixture.pressInBox("SendButton");
   QVERIFY(box->isHidden());
   QCOMPARE(fixture.field("Username")->text(), QStringLiteral("Vela"));
   QVERIFY(!fixture.field("Password")->text().isEmpty());
@@ -625,10 +633,10 @@ void LoginScreenTest::sendOnPasswordDoesNotLogIn() {
   LoginFixture fixture;
   fixture.answerLogin(200, "12|key");
   LogIn& screen = fixture.open();
-  fixture.field("Username")->setText(QStringLiteral("Vela"));
-  screen._on_Password_focus_entered();
+  fixture.type("Username", QStringLiteral("Vela"));
+  fixture.focus("Password");
   QTest::keyClicks(fixture.textBox()->entry(), QStringLiteral("pw"));
-  fixture.textBox()->_on_SendButton_pressed();
+  fixture.pressInBox("SendButton");
   QVERIFY(fixture.textBox()->isHidden());
   QCOMPARE(fixture.field("Password")->text(), QStringLiteral("pw"));
   QTest::qWait(50);
@@ -638,20 +646,26 @@ void LoginScreenTest::sendOnPasswordDoesNotLogIn() {
 void LoginScreenTest::lobbyHandOverAfterHalfASecond() {
   LoginFixture fixture;
   fixture.answerLogin(200, "12|key");
-  LogIn& screen = fixture.open();
-  QSignalSpy lobby(&screen, &LogIn::lobbyScreenRequested);
+  int lobbies = 0;
+  fixture.menubar().screens().add(QStringLiteral("Lobby"), [&lobbies](FrameControls&, QWidget* host) -> QWidget* {
+    ++lobbies;
+    auto* lobby = new QWidget(host);
+    lobby->setObjectName(QStringLiteral("Lobby"));
+    return lobby;
+  });
+  fixture.open();
   QSignalSpy validSpy(&fixture.services().loggedUser(), &LoggedUser::valid_login);
-  fixture.field("Username")->setText(QStringLiteral("Vela"));
-  fixture.field("Password")->setText(QStringLiteral("pw"));
-  screen._on_LoginButton_pressed();
+  fixture.type("Username", QStringLiteral("Vela"));
+  fixture.type("Password", QStringLiteral("pw"));
+  fixture.press("Login");
   QTRY_COMPARE_WITH_TIMEOUT(validSpy.count(), 1, kWait);
   QTimer* timer = fixture.find<QTimer>("LoginTimer");
   QVERIFY(timer->isActive() && timer->isSingleShot());
   QCOMPARE(timer->interval(), 500);
-  QCOMPARE(lobby.count(), 0);
-  timer->stop();
-  screen._on_LoginTimer_timeout();
-  QCOMPARE(lobby.count(), 1);
+  QCOMPARE(lobbies, 0);
+  // The timer itself runs out and the frame builds the lobby.
+  QTRY_COMPARE_WITH_TIMEOUT(lobbies, 1, kWait);
+  QCOMPARE(fixture.menubar().currentScreen()->objectName(), QStringLiteral("Lobby"));
 }
 
 QTEST_MAIN(LoginScreenTest)

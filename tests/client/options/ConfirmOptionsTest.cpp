@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "OptionsFixture.h"
+#include "data/options/OptionsStore.h"
 #include "platform/FrameClock.h"
 #include "platform/NodePath.h"
 #include "platform/audio/AudioMixer.h"
@@ -28,7 +29,16 @@ void applyChange(OptionsFixture& f) {
   f.options().load_options();
   child<QSlider>(f.options(), "MasterSlider")->setValue(90);
   child<QComboBox>(f.options(), "ScreenResolution")->setCurrentIndex(0);
-  f.options()._on_Apply_pressed();
+  QTest::mouseClick(child<QPushButton>(f.options(), "Apply"), Qt::LeftButton);
+}
+
+// The countdown's own timer runs out, sooner than a player waits for it.
+void runOut(ConfirmOptions& confirm) {
+  QTimer& timer = confirm.timer();
+  QVERIFY(timer.isActive());
+  QCOMPARE(timer.interval(), 10000);
+  timer.start(1);
+  QTRY_VERIFY(!timer.isActive() && !confirm.prev_options());
 }
 
 }  // namespace
@@ -59,7 +69,7 @@ class ConfirmOptionsTest : public QObject {
 
   void keepingStoresNothingMoreAndClosesThePanel() {
     OptionsFixture f;
-    f.options().can_open = true;
+    f.options().set_can_open(true);
     f.options()._on_MenuButton_pressed();
     QVERIFY(!f.options().isHidden());
     applyChange(f);
@@ -71,7 +81,7 @@ class ConfirmOptionsTest : public QObject {
     QCOMPARE(changed.count(), 0);
     QVERIFY(f.confirm().isHidden());
     QVERIFY(!f.confirm().timer().isActive());
-    QVERIFY(!f.confirm().prev_options);
+    QVERIFY(!f.confirm().prev_options());
     QVERIFY(f.options().isHidden());
     QCOMPARE(f.frame().size(), QSize(912, 570));
   }
@@ -93,7 +103,7 @@ class ConfirmOptionsTest : public QObject {
     connect(&f.options(), &Options::options_changed, this, [&] { uiUpdatesAtChange = uiUpdate.count(); });
 
     if (timeRunsOut) {
-      f.confirm().timer_over();
+      runOut(f.confirm());
     } else {
       f.confirm().findChild<QPushButton*>(QStringLiteral("CANCEL"))->click();
     }
@@ -108,7 +118,7 @@ class ConfirmOptionsTest : public QObject {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(uiUpdatesAtChange, 1);
     QVERIFY(f.confirm().isHidden());
-    QVERIFY(!f.confirm().prev_options);
+    QVERIFY(!f.confirm().prev_options());
   }
 
   // A log-out (auto-login off) and a log-in without Remember during the countdown are kept
@@ -116,25 +126,25 @@ class ConfirmOptionsTest : public QObject {
   void aRevertKeepsWhatWasStoredElsewhereMeanwhile() {
     OptionsFixture f;
     applyChange(f);
-    Options& panel = f.options();
-    panel.options["autologin"] = false;
-    panel.options["remember"] = false;
-    f.services().fileManager().saveOptions(panel.options);
+    OptionsStore& store = f.services().optionsStore();
+    store.setAutologin(false);
+    store.setRemember(false);
+    store.save();
 
-    f.confirm().timer_over();
+    runOut(f.confirm());
     const wire::Json stored = f.stored();
     QVERIFY(stored["autologin"] == false);
     QVERIFY(stored["remember"] == false);
     QCOMPARE(stored["MasterSlider"].get<double>(), 0.3);
-    QVERIFY(panel.options["autologin"] == false);
-    QVERIFY(panel.options["remember"] == false);
+    QVERIFY(!store.autologin());
+    QVERIFY(!store.remember());
   }
 
   void aRevertWithoutAPreviousRecordStoresNothing() {
     OptionsFixture f;
     f.store(wire::parse(kBefore));
     QSignalSpy changed(&f.options(), &Options::options_changed);
-    f.confirm().timer_over();
+    QTest::mouseClick(f.confirm().findChild<QPushButton*>(QStringLiteral("CANCEL")), Qt::LeftButton);
     QCOMPARE(text(f.stored()), QString::fromLatin1(kBefore));
     QCOMPARE(changed.count(), 0);
   }
@@ -145,7 +155,7 @@ class ConfirmOptionsTest : public QObject {
     applyChange(f);
     f.confirm().hide();
     QVERIFY(f.confirm().timer().isActive());
-    f.confirm().timer_over();
+    runOut(f.confirm());
     QCOMPARE(f.stored()["MasterSlider"].get<double>(), 0.3);
   }
 };

@@ -32,6 +32,8 @@ class HealthTest : public QObject {
                                          << QList<double>{99.5, 99.0, 98.5} << QStringList{"100", "99", "99"};
     QTest::newRow("a long frame stops at the target") << 10.0 << 1.0 << 30.0 << 5.0 << QList<double>{1, 1}
                                                       << QStringList{"1", "1"};
+    QTest::newRow("a sliver above nothing shows 1") << 20.0 << 0.4 << 30.0 << 1.0 << QList<double>{0.4, 0.4}
+                                                    << QStringList{"1", "1"};
     QTest::newRow("down to nothing shows DEAD") << 20.0 << 0.0 << 30.0 << 0.5 << QList<double>{5, 0}
                                                 << QStringList{"5", "DEAD"};
   }

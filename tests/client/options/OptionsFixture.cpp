@@ -11,8 +11,6 @@ OptionsFixture::OptionsFixture() {
   _frame.setObjectName(QStringLiteral("Frame"));
   _menus = new QWidget(&_frame);
   _menus->setObjectName(QStringLiteral("Menus"));
-  _exitGame = new QWidget(_menus);
-  _exitGame->setObjectName(QStringLiteral("ExitGame"));
   _options = new Options(_menus);
   _options->hide();
   _confirm = new ConfirmOptions(*_options, _menus);

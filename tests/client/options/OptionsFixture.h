@@ -29,7 +29,6 @@ class OptionsFixture {
   QWidget& menus() const { return *_menus; }
   Options& options() const { return *_options; }
   ConfirmOptions& confirm() const { return *_confirm; }
-  QWidget& exitGame() const { return *_exitGame; }
 
   // The stored options record as storage reads it.
   wire::Json stored() const;
@@ -40,7 +39,6 @@ class OptionsFixture {
   OfflineServices _services;
   QWidget _frame;
   QWidget* _menus;
-  QWidget* _exitGame;
   Options* _options;
   ConfirmOptions* _confirm;
 };

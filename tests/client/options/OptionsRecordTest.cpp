@@ -1,4 +1,4 @@
-#include "window/options/OptionsRecord.h"
+#include "data/options/OptionsRecord.h"
 
 #include <gtest/gtest.h>
 

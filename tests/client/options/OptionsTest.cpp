@@ -45,6 +45,8 @@ QByteArray readBytes(const QString& path) {
 
 enum class Stored { Nothing, Garbage, OtherVersion, Truncated, WrongKinds };
 
+void pressApply(Options& panel) { QTest::mouseClick(child<QPushButton>(panel, "Apply"), Qt::LeftButton); }
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Stored)
@@ -90,22 +92,22 @@ class OptionsTest : public QObject {
 
     Options& panel = f.options();
     panel.load_options();
-    QCOMPARE(panel.options["MasterSlider"].get<double>(), 0.3);
-    QCOMPARE(panel.options["MusicSlider"].get<double>(), 0.5);
-    QCOMPARE(panel.options["SfxSlider"].get<double>(), 1.0);
-    QCOMPARE(panel.titlesColor, QColor(255, 255, 255));
-    QCOMPARE(panel.windowsColor, QColor(0x00, 0x20, 0x3c));
-    QCOMPARE(panel.progressColor, QColor(0xab, 0x1e, 0x2c));
-    QCOMPARE(panel.skillBgColor, QColor(0x00, 0x20, 0x3c, 0xe6));
-    QCOMPARE(panel.hpSpeed, 30.0);
-    QCOMPARE(panel.animations, true);
-    QCOMPARE(panel.fullscreen, false);
-    QCOMPARE(panel.screenResolution.value_or(-1), 2);
+    QCOMPARE(f.services().optionsStore().record()["MasterSlider"].get<double>(), 0.3);
+    QCOMPARE(f.services().optionsStore().record()["MusicSlider"].get<double>(), 0.5);
+    QCOMPARE(f.services().optionsStore().record()["SfxSlider"].get<double>(), 1.0);
+    QCOMPARE(f.services().optionsStore().interfaceColors().titles, QColor(255, 255, 255));
+    QCOMPARE(f.services().optionsStore().interfaceColors().windows, QColor(0x00, 0x20, 0x3c));
+    QCOMPARE(f.services().optionsStore().interfaceColors().progress, QColor(0xab, 0x1e, 0x2c));
+    QCOMPARE(f.services().optionsStore().skillBgColor(), QColor(0x00, 0x20, 0x3c, 0xe6));
+    QCOMPARE(panel.hpSpeed(), 30.0);
+    QCOMPARE(f.services().optionsStore().animations(), true);
+    QCOMPARE(f.services().optionsStore().fullscreen(), false);
+    QCOMPARE(f.services().optionsStore().screenResolution(), 2);
     QCOMPARE(child<QSlider>(panel, "MasterSlider")->value(), 30);
     QCOMPARE(child<QComboBox>(panel, "ScreenResolution")->currentIndex(), 2);
     QCOMPARE(f.frame().size(), QSize(1168, 730));
 
-    panel._on_Apply_pressed();
+    pressApply(panel);
     const wire::Json rewritten = f.stored();
     QCOMPARE(rewritten["MasterSlider"].get<double>(), 0.3);
     QVERIFY(rewritten["titlesColor"] == "ffffffff");
@@ -116,9 +118,9 @@ class OptionsTest : public QObject {
     OptionsFixture f;
     f.store(wire::parse(R"({"MasterSlider":1,"screenResolution":1,"hpSpeed":40})"));
     f.options().load_options();
-    QVERIFY(f.options().options["MasterSlider"].is_number_float());
-    QVERIFY(f.options().options["screenResolution"].is_number_float());
-    QCOMPARE(f.options().hpSpeed, 40.0);
+    QVERIFY(f.services().optionsStore().record()["MasterSlider"].is_number_float());
+    QVERIFY(f.services().optionsStore().record()["screenResolution"].is_number_float());
+    QCOMPARE(f.options().hpSpeed(), 40.0);
     QCOMPARE(child<AnimatedHealthBar>(f.options(), "Health")->speed, 40.0);
   }
 
@@ -135,8 +137,8 @@ class OptionsTest : public QObject {
     QCOMPARE(child<QSlider>(f.options(), "MusicSlider")->value(), 100);
     QCOMPARE(child<QSlider>(f.options(), "SpeedSlider")->value(), child<QSlider>(f.options(), "SpeedSlider")->maximum());
     // No render backgrounds are loaded: both selections are none chosen.
-    QCOMPARE(f.options().allyBG, 0);
-    QCOMPARE(f.options().enemyBG, 0);
+    QCOMPARE(f.options().allyBG(), 0);
+    QCOMPARE(f.options().enemyBG(), 0);
   }
 
   // A stored background no longer public shows as none chosen while the record keeps its id;
@@ -149,10 +151,10 @@ class OptionsTest : public QObject {
     }
     f.store(wire::parse(R"({"allyBG":2,"enemyBG":7})"));
     f.options().load_options();
-    QCOMPARE(f.options().allyBG, 0);
-    QCOMPARE(f.options().enemyBG, 3);
-    QVERIFY(f.options().options["allyBG"] == 2.0);
-    f.options()._on_Apply_pressed();
+    QCOMPARE(f.options().allyBG(), 0);
+    QCOMPARE(f.options().enemyBG(), 3);
+    QVERIFY(f.services().optionsStore().record()["allyBG"] == 2.0);
+    pressApply(f.options());
     QVERIFY(f.stored()["allyBG"] == 0);
     QVERIFY(f.stored()["enemyBG"] == 3);
   }
@@ -185,7 +187,7 @@ class OptionsTest : public QObject {
     OptionsFixture f;
     f.store(wire::parse(R"({"vsync":true})"));
     f.options().load_options();
-    QVERIFY(f.options().vsync);
+    QVERIFY(f.services().optionsStore().vsync());
     QCOMPARE(QSurfaceFormat::defaultFormat().swapInterval(), 1);
     f.store(wire::parse(R"({"vsync":false})"));
     f.options().load_options();
@@ -262,7 +264,7 @@ class OptionsTest : public QObject {
 
     QSignalSpy changed(&panel, &Options::options_changed);
     QSignalSpy uiUpdate(&panel, &Options::UIUpdate);
-    panel._on_Apply_pressed();
+    pressApply(panel);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(uiUpdate.count(), 1);
 
@@ -274,8 +276,8 @@ class OptionsTest : public QObject {
                             R"("progressColor":"ffab1e2c","skillBGColor":"e600203c","battleWindowColor":"e600203c",)"
                             R"("screenResolution":4,"hpSpeed":80,"fullscreen":false,"animations":false,"allyBG":0,)"
                             R"("enemyBG":0})"));
-    QCOMPARE(panel.hpSpeed, 80.0);
-    QCOMPARE(panel.animations, false);
+    QCOMPARE(panel.hpSpeed(), 80.0);
+    QCOMPARE(f.services().optionsStore().animations(), false);
     QCOMPARE(f.frame().size(), QSize(1424, 890));
     QCOMPARE(f.services().audioMixer().buses().bus(AudioBusId::Sfx).linear(), 0.0);
 
@@ -286,8 +288,8 @@ class OptionsTest : public QObject {
     QVERIFY(confirm.timer().isSingleShot());
     QCOMPARE(confirm.timer().interval(), 10000);
     QCOMPARE(confirm.countdownText(), QStringLiteral("[center]10[/center]"));
-    QVERIFY(confirm.prev_options);
-    QCOMPARE((*confirm.prev_options)["MasterSlider"].get<double>(), 0.3);
+    QVERIFY(confirm.prev_options());
+    QCOMPARE((*confirm.prev_options())["MasterSlider"].get<double>(), 0.3);
   }
 
   // Opening and closing with the menu button drops changes that were not applied.
@@ -300,19 +302,20 @@ class OptionsTest : public QObject {
     QVERIFY(panel.isHidden());
     QCOMPARE(uiUpdate.count(), 1);
 
-    panel.can_open = true;
-    f.exitGame().show();
+    panel.set_can_open(true);
+    QSignalSpy opening(&panel, &Options::opening);
     panel._on_MenuButton_pressed();
     QVERIFY(!panel.isHidden());
-    QVERIFY(f.exitGame().isHidden());
+    QCOMPARE(opening.count(), 1);  // the frame hides the other panels
     child<QSlider>(panel, "MasterSlider")->setValue(90);
     child<QSlider>(panel, "SpeedSlider")->setValue(200);
-    QCOMPARE(panel.hpSpeed, 200.0);  // the preview and the battle bars follow at once
+    QCOMPARE(panel.hpSpeed(), 200.0);  // the preview and the battle bars follow at once
 
-    panel._on_MenuButton_pressed();
+    QTest::mouseClick(child<QPushButton>(panel, "Options"), Qt::LeftButton);  // the panel's own button
     QVERIFY(panel.isHidden());
+    QCOMPARE(opening.count(), 1);
     QCOMPARE(child<QSlider>(panel, "MasterSlider")->value(), 30);
-    QCOMPARE(panel.hpSpeed, 30.0);
+    QCOMPARE(panel.hpSpeed(), 30.0);
     QCOMPARE(uiUpdate.count(), 3);
   }
 
@@ -407,11 +410,9 @@ class OptionsTest : public QObject {
     QSignalSpy uiUpdate(&f.options(), &Options::UIUpdate);
     f.options().load_options();
     QCOMPARE(uiUpdate.count(), 1);
-    QCOMPARE(f.options().titlesColor, QColor(255, 0, 0));
-    QCOMPARE(f.options().windowsColor, QColor(0x12, 0x34, 0x56, 0x80));
-    QCOMPARE(qApp->styleSheet(), StyleSheet::build({f.options().titlesColor, f.options().subtitlesColor,
-                                                    f.options().descriptionsColor, f.options().windowsColor,
-                                                    f.options().progressColor}));
+    QCOMPARE(f.services().optionsStore().interfaceColors().titles, QColor(255, 0, 0));
+    QCOMPARE(f.services().optionsStore().interfaceColors().windows, QColor(0x12, 0x34, 0x56, 0x80));
+    QCOMPARE(qApp->styleSheet(), StyleSheet::build(f.services().optionsStore().interfaceColors()));
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("rgba(255, 0, 0, 255)")));
   }
 
@@ -429,7 +430,7 @@ class OptionsTest : public QObject {
   void rendersThePanel() {
     OptionsFixture f;
     Options& panel = f.options();
-    panel.can_open = true;
+    panel.set_can_open(true);
     panel.ready();
     panel._on_MenuButton_pressed();
     f.frame().show();
@@ -443,7 +444,7 @@ class OptionsTest : public QObject {
     child<AnimatedHealthBar>(panel, "Health")->current_health = 72;
     child<AnimatedHealthBar>(panel, "Health")->updateHealthVisual();
     QVERIFY(panel.grab().save(pictures + "options-battle.png"));
-    panel._on_Apply_pressed();
+    pressApply(panel);
     f.confirm().resize(380, 190);
     QVERIFY(f.confirm().grab().save(pictures + "confirm-options.png"));
   }

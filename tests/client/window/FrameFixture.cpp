@@ -4,12 +4,13 @@
 
 #include "OfflineServices.h"
 #include "data/manual/ManualItems.h"
+#include "ingame/Screens.h"
 #include "platform/NodePath.h"
 #include "singletons/FileManager.h"
 
 FrameFixture::FrameFixture(const ClientSettings& settings) {
   _services = std::make_unique<GlobalServices>(settings, _dir.path());
-  _frame = std::make_unique<Menubar>();
+  _frame = std::make_unique<Menubar>(gameScreens());
   _frame->show();
   QVERIFY(QTest::qWaitForWindowExposed(_frame.get()));
 }
@@ -32,12 +33,13 @@ QWidget* FrameFixture::panel(const QString& name) const {
 }
 
 void FrameFixture::openPlainScreen(const QString& name) {
-  _frame->changeScreen([this, name](Menubar&, QWidget* host) -> QWidget* {
+  _frame->screens().add(name, [this, name](FrameControls&, QWidget* host) -> QWidget* {
     ++_built;
     auto* screen = new QWidget(host);
     screen->setObjectName(name);
     return screen;
   });
+  _frame->changeScreen(name);
 }
 
 void FrameFixture::loadManual(const QString& discordItem, const QString& forumItem) {

@@ -22,7 +22,8 @@ class FrameFixture {
   Menubar& frame() const { return *_frame; }
   QWidget* panel(const QString& name) const;
 
-  // Shows a plain screen with that objectName; counts how often it was built.
+  // Registers and shows a plain screen with that objectName as its id; counts how often it
+  // was built.
   void openPlainScreen(const QString& name);
   int screensBuilt() const { return _built; }
 

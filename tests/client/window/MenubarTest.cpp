@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "FrameFixture.h"
+#include "data/options/OptionsStore.h"
 #include "data/users/Users.h"
 #include "ingame/login/LogIn.h"
 #include "platform/FrameClock.h"
@@ -20,6 +21,7 @@
 #include "singletons/Requests.h"
 #include "singletons/LoggedUser.h"
 #include "window/ExitGame.h"
+#include "window/FrameControls.h"
 #include "window/options/Options.h"
 #include "window/scripts/TopBar.h"
 
@@ -89,6 +91,7 @@ class MenubarTest : public QObject {
   void bannersShowOnceOnDisk();
   void hotKeysReachTheFrameFromAFocusedField();
   void screensLieUnderThePanels();
+  void theShippedHandHoldsOverLinks();
 };
 
 void MenubarTest::nodePaths() {
@@ -194,7 +197,7 @@ void MenubarTest::panelRules() {
   FrameFixture fixture;
   Menubar& frame = fixture.frame();
   fixture.openPlainScreen(screen);
-  frame.get_options()->can_open = canOpen;
+  frame.get_options()->set_can_open(canOpen);
   frame._f1_set(f1Blocked);
   for (const QString& name : before) fixture.panel(name)->show();
 
@@ -278,9 +281,9 @@ void MenubarTest::logoutShowsOnlyWithAUser() {
   FrameFixture fixture;
   Menubar& frame = fixture.frame();
   QAbstractButton* logout = panelButton(frame, "ExitGame/Logout");
-  frame._on_Close_pressed();
+  topBarButton(frame, "Close")->click();
   QVERIFY(logout->isHidden());
-  frame._on_No_pressed();
+  panelButton(frame, "ExitGame/No")->click();
   logInSomeone(fixture.globals());
   QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
   QVERIFY(!fixture.panel("ExitGame")->isHidden());
@@ -292,14 +295,14 @@ void MenubarTest::logoutReturnsToTheLogInScreen() {
   Menubar& frame = fixture.frame();
   GlobalServices& globals = fixture.globals();
   fixture.openPlainScreen("BattleScene");
-  frame.get_options()->options["autologin"] = true;
+  globals.optionsStore().setAutologin(true);
   logInSomeone(globals);
-  frame._on_Close_pressed();
+  topBarButton(frame, "Close")->click();
   panelButton(frame, "ExitGame/Logout")->click();
 
   QCOMPARE(globals.loggedUser().current_user, nullptr);
   QVERIFY(!globals.loggedUser().sk.has_value());
-  QVERIFY(frame.get_options()->options["autologin"] == wire::Json(false));
+  QVERIFY(!globals.optionsStore().autologin());
   QVERIFY(globals.fileManager().readOptions()["autologin"] == wire::Json(false));
   QVERIFY(qobject_cast<LogIn*>(frame.currentScreen()) != nullptr);
   QVERIFY(fixture.panel("ExitGame")->isHidden());
@@ -310,8 +313,8 @@ void MenubarTest::logoutWithNobodyOnlyHides() {
   Menubar& frame = fixture.frame();
   fixture.openPlainScreen("Lobby");
   QWidget* screen = frame.currentScreen();
-  frame._on_Close_pressed();
-  frame._on_Logout_pressed();
+  topBarButton(frame, "Close")->click();
+  panelButton(frame, "ExitGame/Logout")->click();
   QCOMPARE(frame.currentScreen(), screen);
   QVERIFY(fixture.panel("ExitGame")->isHidden());
   QCOMPARE(fixture.globals().fileManager().readOptions().contains("autologin"), false);
@@ -324,7 +327,7 @@ void MenubarTest::quitEndsTheRun() {
   QPointer<QWidget> screen = frame.currentScreen();
   const std::optional<QString> video = fixture.globals().fileManager().saveTempFile("clip", QByteArray("ogg"));
   QVERIFY(video && QFile::exists(*video));
-  frame._on_Close_pressed();
+  topBarButton(frame, "Close")->click();
   panelButton(frame, "ExitGame/Yes")->click();
   QVERIFY(screen.isNull());
   QVERIFY(!frame.isVisible());
@@ -476,17 +479,39 @@ void MenubarTest::bannersShowOnceOnDisk() {
 void MenubarTest::hotKeysReachTheFrameFromAFocusedField() {
   FrameFixture fixture;
   Menubar& frame = fixture.frame();
-  frame.changeScreen([](Menubar&, QWidget* host) -> QWidget* {
+  frame.screens().add("Field", [](FrameControls&, QWidget* host) -> QWidget* {
     auto* field = new QLineEdit(host);
     field->setObjectName("Field");
     return field;
   });
+  frame.changeScreen("Field");
   frame.activateWindow();
   frame.currentScreen()->setFocus();
   QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
   QCOMPARE(shownPanels(fixture), QStringList{"ExitGame"});
   QTest::keyClick(frame.windowHandle(), Qt::Key_Escape);
   QCOMPARE(shownPanels(fixture), QStringList{});
+}
+
+// Over a link of a rich-text label Qt sets its own pointing hand; the shipped one takes its place.
+void MenubarTest::theShippedHandHoldsOverLinks() {
+  FrameFixture fixture;
+  Menubar& frame = fixture.frame();
+  frame.screens().add("Links", [](FrameControls&, QWidget* host) -> QWidget* {
+    auto* label = new QLabel(host);
+    label->setObjectName("Links");
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(QStringLiteral("<a href=\"https://moons.test/\">%1</a>").arg(QString(40, QChar(u'W'))));
+    return label;
+  });
+  frame.changeScreen("Links");
+  auto* label = qobject_cast<QLabel*>(frame.currentScreen());
+  frame.layout()->activate();
+  QTest::mouseMove(label, QPoint(label->width() / 2 - 40, label->height() / 2));
+  QTest::mouseMove(label, QPoint(label->width() / 2, label->height() / 2));
+  QTRY_VERIFY(label->testAttribute(Qt::WA_SetCursor));
+  QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
+  QCOMPARE(label->cursor().hotSpot(), QPoint(11, 2));
 }
 
 QTEST_MAIN(MenubarTest)

@@ -18,28 +18,37 @@ class Main : public QWidget {
   explicit Main(QWidget* parent = nullptr);
   ~Main() override;
 
-  void request_response_hashtable(const QString& reply);
-  // Hands over to the log-in screen.
-  void openLoginScreen();
-  // Runs the whole start-up again.
-  void retry();
+  // The log-in screen opens this long after the done test passed.
+  static constexpr double kLeaveSeconds = 0.6;
 
-  bool done_loading = false;
-  int files_to_load = 0;
+  // Set once the pending lists first emptied in this start-up.
+  bool done_loading() const { return _done_loading; }
+  // The files the digest table announced.
+  int files_to_load() const { return _files_to_load; }
 
  signals:
   void loginScreenRequested();
 
+ private slots:
+  void request_response_hashtable(const QString& reply);
+  // Runs the whole start-up again.
+  void retry();
+
  private:
+  // Hands over to the log-in screen.
+  void openLoginScreen();
   enum class Stage { WaitingForTable, Synchronising, Leaving, Failed, Ready };
 
   void start();
-  void onFrame();
+  void onFrame(double elapsedSeconds);
   bool pendingListsEmpty() const;
   bool nothingUnderWay() const;
   void fail(const QString& headline, const QStringList& details);
 
   std::unique_ptr<Ui::Main> ui;
   Stage _stage = Stage::WaitingForTable;
+  bool _done_loading = false;
+  int _files_to_load = 0;
+  double _leavingFor = 0;  // frame time since the done test passed
   int _testedAtCount = -1;  // the count when the done test last ran
 };

@@ -1,4 +1,4 @@
-#include "window/options/ColorText.h"
+#include "data/options/ColorText.h"
 
 #include <cctype>
 

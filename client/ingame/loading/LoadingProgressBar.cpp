@@ -1,4 +1,4 @@
-#include "LoadingProgressBar.h"
+#include "ingame/loading/LoadingProgressBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "window/options/OptionsRecord.h"
+#include "data/options/OptionsRecord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "singletons/FileManager.h"
-#include "window/options/ColorText.h"
+#include "data/options/ColorText.h"
 
 namespace options_record {
 namespace {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "ingame/Screens.h"
 #include "platform/ClientSettings.h"
 #include "platform/FrameClock.h"
 #include "singletons/GlobalServices.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   const ClientSettings settings = ClientSettings::load(QApplication::arguments());
   GlobalServices globals(settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-  Menubar frame;
+  Menubar frame(gameScreens());
   frame.openLoadingScreen();
   frame.show();
   globals.frameClock().start();

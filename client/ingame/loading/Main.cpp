@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "ingame/loading/Main.h"
 
 #include "data/DigestTable.h"
 #include "data/characters/Characters.h"
@@ -41,7 +41,6 @@ Main::Main(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Main>()) 
   GlobalServices& globals = services();
   ui->ProgressBar->registerWith(globals.fileManager());
   connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame);
-  connect(&globals.fileManager(), &FileManager::leaveLoading, this, &Main::openLoginScreen);
   connect(ui->Retry, &QPushButton::clicked, this, &Main::retry);
   start();
 }
@@ -50,7 +49,7 @@ Main::~Main() = default;
 
 void Main::start() {
   _stage = Stage::WaitingForTable;
-  done_loading = false;
+  _done_loading = false;
   _testedAtCount = -1;
   ui->Status->setText(tr("Connecting to the game server…"));
   GlobalServices& globals = services();
@@ -73,9 +72,9 @@ void Main::request_response_hashtable(const QString& reply) {
   }
   GlobalServices& globals = services();
   FileManager& files = globals.fileManager();
-  files_to_load = DigestTable::countAnnouncedFiles(table);
+  _files_to_load = DigestTable::countAnnouncedFiles(table);
   files.startRemoveTemp();
-  files._totalFiles = files_to_load;
+  files._totalFiles = _files_to_load;
   _stage = Stage::Synchronising;
   ui->Status->setText(tr("Bringing the catalog up to date…"));
 
@@ -126,11 +125,16 @@ bool Main::nothingUnderWay() const {
 
 // The done test runs from the frame after the lists first empty, and again whenever the count
 // has moved since, so a late download still lets the screen go. Once nothing is under way
-// and the share is short, the start-up cannot finish.
-void Main::onFrame() {
+// and the share is short, the start-up cannot finish. The screen leaves on frame time.
+void Main::onFrame(double elapsedSeconds) {
+  if (_stage == Stage::Leaving) {
+    _leavingFor += elapsedSeconds;
+    if (_leavingFor >= kLeaveSeconds) openLoginScreen();
+    return;
+  }
   if (_stage != Stage::Synchronising || !pendingListsEmpty()) return;
-  if (!done_loading) {
-    done_loading = true;
+  if (!_done_loading) {
+    _done_loading = true;
     return;
   }
   FileManager& files = services().fileManager();
@@ -138,6 +142,7 @@ void Main::onFrame() {
     _testedAtCount = files.filesLoaded();
     if (files.doneLoading()) {
       _stage = Stage::Leaving;
+      _leavingFor = 0;
       return;
     }
   }

@@ -1,0 +1,17 @@
+#include "ingame/Screens.h"
+
+#include "ingame/loading/Main.h"
+#include "ingame/login/LogIn.h"
+#include "window/FrameControls.h"
+
+ScreenRegistry gameScreens() {
+  ScreenRegistry screens;
+  // The loading screen hands over to the log-in screen.
+  screens.add(screen_ids::kLoading, [](FrameControls& frame, QWidget* host) -> QWidget* {
+    auto* loading = new Main(host);
+    QObject::connect(loading, &Main::loginScreenRequested, loading, [&frame] { frame.openScreen(screen_ids::kLogIn); });
+    return loading;
+  });
+  screens.add(screen_ids::kLogIn, ScreenRegistry::makerOf<LogIn>());
+  return screens;
+}

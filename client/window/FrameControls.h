@@ -1,0 +1,32 @@
+#pragma once
+// What a screen may ask of the window frame, and nothing more: show or hide a top-bar button,
+// set the reload block, ask for another screen, open a frame panel, and set the frame's
+// panels up for use (the manual, the quit dialog's banner, the options and their account tab).
+// The frame hands one to every screen it builds.
+#include <QString>
+
+class FrameControls {
+ public:
+  enum class TopBarButton { GameManual, Surrender, Refresh, Missions };
+  enum class Panel { Options, GameManual, Missions };
+
+  virtual void setTopBarButtonShown(TopBarButton button, bool shown) = 0;
+  // The setter of f5_blocked: F5 and Refresh do nothing while it is set.
+  virtual void _f5_set(bool value) = 0;
+  // Replaces the current screen by the one registered under id (the old one goes at the next
+  // turn of the event loop); an id nothing is registered under changes nothing.
+  virtual void openScreen(const QString& id) = 0;
+  virtual void openPanel(Panel panel) = 0;
+
+  // Fills the game manual once per run; it clears f1_blocked.
+  virtual void readyGameManual() = 0;
+  // Shows the quit dialog's banner picture again, now that it may be on disk.
+  virtual void refreshQuitBanner() = 0;
+  // Lets the options panel open from now on and loads and applies the stored options.
+  virtual void readyOptions() = 0;
+  // Selects the options' first tab and enables or disables their account tab.
+  virtual void setAccountOptionsEnabled(bool enabled) = 0;
+
+ protected:
+  ~FrameControls() = default;
+};

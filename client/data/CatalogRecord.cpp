@@ -34,6 +34,8 @@ CatalogRecord::~CatalogRecord() = default;
 
 FileManager& CatalogRecord::files() const { return _service.context().files; }
 
+PendingList& CatalogRecord::pending() const { return _service._updating; }
+
 qint64 CatalogRecord::getID() const { return whole(wire::info(_service.kind()).idKey); }
 
 void CatalogRecord::create(const QString& hash) {
@@ -90,7 +92,7 @@ bool CatalogRecord::isOwnRecord() const {
 
 void CatalogRecord::_update(qint64 id) {
   ++_fetches;
-  _service._updating.add();
+  pending().add();
   const wire::Json body{{"id", std::to_string(id)}};
   ServiceContext& context = _service.context();
   context.requests.server_request(context.url(QString::fromUtf8(wire::info(_service.kind()).endpoint.data(),
@@ -104,7 +106,7 @@ void CatalogRecord::_request_response(const QString& reply) {
     save_file();
     files().addFileLoaded();
   }
-  _service._updating.remove();
+  pending().remove();
 }
 
 bool CatalogRecord::save_file() const { return files().saveDataFile(_service.kind(), _position, _json); }

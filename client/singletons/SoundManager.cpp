@@ -1,12 +1,12 @@
 #include "singletons/SoundManager.h"
 
 #include "data/ClientFileCheck.h"
-#include "data/Download.h"
 #include "data/LoadProblems.h"
 #include "data/ServiceContext.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
+#include "singletons/Requests.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void SoundManager::loadAudios(const wire::Json& audios) {
 
 void SoundManager::update(const QString& name, const QString& path, const QString& hash) {
   const QString extension = isInterfaceSound(name) ? QStringLiteral(".wav") : QStringLiteral(".ogg");
-  Download::start(_context.requests, _context.url("/get/client_audio/" + name + extension), path, hash, this,
-                  [this, name](bool committed) { request_response_audio(name, committed); });
+  _context.requests.server_download(_context.url("/get/client_audio/" + name + extension), path, hash, this,
+                                    [this, name](bool committed) { request_response_audio(name, committed); });
 }
 
 void SoundManager::request_response_audio(const QString& name, bool committed) {

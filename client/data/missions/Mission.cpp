@@ -76,7 +76,7 @@ void Mission::loadMissionpic(const QString& pichash) {
     missionpicArrived();
     return;
   }
-  _missions._updating.add();
+  pending().add();
   ServiceContext& context = _missions.context();
   context.requests.server_request(context.url(QStringLiteral("/get/missions/pics")),
                                   wire::Json{{"id", std::to_string(position())}}, this,
@@ -92,11 +92,12 @@ void Mission::_request_missionpic_hash(const QString& reply) {
              FileManager::fileExists(missionpicPath()) && FileManager::md5OfFile(missionpicPath()) == digest) {
     missionpicArrived();
   } else {
-    _missions._updating.add();
-    context.requests.server_download(context.url(QStringLiteral("/get/missions/pics/%1.png").arg(position())), this,
-                                     &Mission::_missionpic_downloaded, missionpicPath(), digest);
+    pending().add();
+    context.requests.server_download(context.url(QStringLiteral("/get/missions/pics/%1.png").arg(position())),
+                                     missionpicPath(), digest, this,
+                                     [this](bool committed) { _missionpic_downloaded(committed); });
   }
-  _missions._updating.remove();
+  pending().remove();
 }
 
 void Mission::_missionpic_downloaded(bool committed) {
@@ -106,7 +107,7 @@ void Mission::_missionpic_downloaded(bool committed) {
     _missions.context().problems.report(
         QStringLiteral("The picture of mission %1 could not be downloaded.").arg(position()));
   }
-  _missions._updating.remove();
+  pending().remove();
 }
 
 void Mission::missionpicArrived() {

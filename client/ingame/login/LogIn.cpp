@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "ingame/login/LoginAttempt.h"
 #include "platform/NodePath.h"
 #include "platform/RichText.h"
 #include "platform/audio/SoundPlayer.h"
@@ -365,10 +364,11 @@ void LogIn::emptyAndMaskPassword() {
 
 void LogIn::post(const QString& path, const wire::Json& body, const RememberedLogin& credentials,
                  void (LogIn::*handler)(const QString&, const RememberedLogin&)) {
-  auto* attempt = new LoginAttempt(
-      credentials, [this, handler](const QString& reply, const RememberedLogin& sent) { (this->*handler)(reply, sent); },
-      this);
-  services().requests().server_request(services().server().baseUrl + path, body, attempt, &LoginAttempt::reply);
+  // The credentials travel with the request, so the reply is matched to exactly those that earned it.
+  services().requests().server_request(services().server().baseUrl + path, body, this,
+                                       [this, handler, credentials](const QString& reply) {
+                                         (this->*handler)(reply, credentials);
+                                       });
 }
 
 void LogIn::play(SoundPlayer* player, const QString& sound) { services().soundManager().play(*player, sound); }

@@ -33,7 +33,7 @@ void CatalogKindsTest::titlesCountFromZero() {
              {{{"id_title", 0}, {"names", names("Newcomer", "Novato")}},
               {{"id_title", 1}, {"names", names("Lamplighter", "Acendedor")}}},
              &Titles::loadTitles);
-  QVERIFY(titles._updating.isEmpty());
+  QVERIFY(titles.updating().isEmpty());
   QCOMPARE(services.queuedRequests(), 0);
   QCOMPARE(titles.getTitle(0)->getName(), QStringLiteral("Newcomer"));
   QCOMPARE(titles.getTitle("1")->getName("pt"), QStringLiteral("Acendedor"));

@@ -38,7 +38,7 @@ void CharacterTest::cachedRecordPassesOnlyWithItsDigestAndOwnHash() {
   const wire::Json record{{"id_character", 7}, {"name", "A"},        {"descriptions", {{"en", "x"}, {"pt", "y"}}},
                           {"tags", "1|3"},     {"position", 2},      {"public", true},
                           {"default_renderbg", 5}, {"hash", ownHash.toStdString()}};
-  services->fileManager().saveCharacterDataFile(7, textOf(record));
+  services->fileManager().saveDataFile(wire::RecordKind::Character, 7, textOf(record));
 
   Character* character = services->characters().newCharacter(7, tableHash);
 

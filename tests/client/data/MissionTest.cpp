@@ -173,14 +173,14 @@ void MissionTest::pictureStates() {
   wire::Json record = missionRecord(4);
   record["hasImage"] = hasImage;
   record["pichash"] = wire::md5Hex(png.toStdString());
-  files.saveMissionDataFile(4, textOf(withHash(RecordKind::Mission, record)));
+  files.saveDataFile(wire::RecordKind::Mission, 4, textOf(withHash(RecordKind::Mission, record)));
 
   Mission* mission = services->missions().newMission(4, hashOf(RecordKind::Mission, record));
 
   QVERIFY(mission->loaded());
   QCOMPARE(services.filesLoaded(), 1 + picturesCounted);
   QCOMPARE(services.queuedRequests(), requestsSent);
-  QCOMPARE(services->missions()._updating.size(), 1 + requestsSent);
+  QCOMPARE(services->missions().updating().size(), 1 + requestsSent);
   QCOMPARE(mission->hasImage(), showsPicture);
 }
 
@@ -207,7 +207,7 @@ void MissionTest::missingPictureIsAskedForThenDownloaded() {
   wire::Json record = missionRecord(4);
   record["hasImage"] = 1;
   record["pichash"] = digest.toStdString();
-  files.saveMissionDataFile(4, textOf(withHash(RecordKind::Mission, record)));
+  files.saveDataFile(wire::RecordKind::Mission, 4, textOf(withHash(RecordKind::Mission, record)));
   Missions& missions = services->missions();
   Mission* mission = missions.newMission(4, hashOf(RecordKind::Mission, record));
   QCOMPARE(services.queuedRequests(), 1);
@@ -224,7 +224,7 @@ void MissionTest::missingPictureIsAskedForThenDownloaded() {
     mission->_missionpic_downloaded(committed);
   }
 
-  QCOMPARE(missions._updating.size(), 1);  // only the loader's starting element is left
+  QCOMPARE(missions.updating().size(), 1);  // only the loader's starting element is left
   QCOMPARE(services.filesLoaded(), shows ? 2 : 1);
   QCOMPARE(mission->hasImage(), shows);
   QCOMPARE(services->loadProblems().all().size(), shows ? 0 : 1);

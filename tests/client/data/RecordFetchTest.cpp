@@ -39,15 +39,15 @@ void RecordFetchTest::goodReplyIsSavedAndCountedOnce() {
   const wire::Json record = characterRecord(1);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, record).toStdString()}));
-  QCOMPARE(characters._updating.size(), 1);
+  QCOMPARE(characters.updating().size(), 1);
   QCOMPARE(services.queuedRequests(), 1);
 
   characters.getCharacter(1)->_request_response(textOf(withHash(RecordKind::Character, record)));
 
   QVERIFY(characters.getCharacter(1)->loaded());
-  QVERIFY(characters._updating.isEmpty());
+  QVERIFY(characters.updating().isEmpty());
   QCOMPARE(services.filesLoaded(), 1);
-  QCOMPARE(wire::parse(services->fileManager().readCharacterDataFile(1).value_or("").toStdString()),
+  QCOMPARE(wire::parse(services->fileManager().readDataFile(wire::RecordKind::Character, 1).value_or("").toStdString()),
            withHash(RecordKind::Character, record));
 }
 
@@ -86,18 +86,18 @@ void RecordFetchTest::badReplyIsFetchedAgainThenReported() {
   for (int fetch = 1; fetch <= kAttempts; ++fetch) {
     QCOMPARE(services.queuedRequests(), fetch);
     QVERIFY(services->loadProblems().all().isEmpty());
-    QCOMPARE(characters._updating.size(), 1);
+    QCOMPARE(characters.updating().size(), 1);
     character->_request_response(reply);
   }
 
   QCOMPARE(services.queuedRequests(), kAttempts);  // no fetch beyond the attempts
   QCOMPARE(services->loadProblems().all().size(), 1);
   QVERIFY(services->loadProblems().all().first().contains("character record 1"));
-  QVERIFY(characters._updating.isEmpty());  // the loading screen is not left waiting
+  QVERIFY(characters.updating().isEmpty());  // the loading screen is not left waiting
   QVERIFY(!character->loaded());
   QCOMPARE(services.filesLoaded(), 0);
-  QVERIFY(!services->fileManager().readCharacterDataFile(1));
-  QVERIFY(!services->fileManager().readCharacterDataFile(2));
+  QVERIFY(!services->fileManager().readDataFile(wire::RecordKind::Character, 1));
+  QVERIFY(!services->fileManager().readDataFile(wire::RecordKind::Character, 2));
 }
 
 void RecordFetchTest::staleCachedRecordCountsOnce() {
@@ -106,7 +106,7 @@ void RecordFetchTest::staleCachedRecordCountsOnce() {
   const wire::Json stale = withHash(RecordKind::Character, characterRecord(1));
   wire::Json fresh = characterRecord(1);
   fresh["name"] = "Ember Vale, Reforged";
-  files.saveCharacterDataFile(1, textOf(stale));
+  files.saveDataFile(wire::RecordKind::Character, 1, textOf(stale));
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, fresh).toStdString()}));
   QCOMPARE(services.filesLoaded(), 0);
@@ -116,14 +116,14 @@ void RecordFetchTest::staleCachedRecordCountsOnce() {
 
   QCOMPARE(services.filesLoaded(), 1);
   QCOMPARE(characters.getCharacter(1)->getName(), QStringLiteral("Ember Vale, Reforged"));
-  QCOMPARE(files.readCharacterDataFile(1).value_or(""), textOf(withHash(RecordKind::Character, fresh)));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""), textOf(withHash(RecordKind::Character, fresh)));
 }
 
 void RecordFetchTest::staleCacheSurvivesFailedFetches() {
   OfflineServices services(kAttempts);
   FileManager& files = services->fileManager();
   const QString stale = textOf(withHash(RecordKind::Character, characterRecord(1)));
-  files.saveCharacterDataFile(1, stale);
+  files.saveDataFile(wire::RecordKind::Character, 1, stale);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({wire::md5Hex("a newer version")}));
 
@@ -133,8 +133,8 @@ void RecordFetchTest::staleCacheSurvivesFailedFetches() {
 
   QCOMPARE(services.queuedRequests(), kAttempts);
   QCOMPARE(services->loadProblems().all().size(), 1);
-  QCOMPARE(files.readCharacterDataFile(1).value_or(""), stale);
-  QVERIFY(!files.readCharacterDataFile(2));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""), stale);
+  QVERIFY(!files.readDataFile(wire::RecordKind::Character, 2));
 }
 
 void RecordFetchTest::unusableCacheFileReadsAsMissing_data() {
@@ -160,7 +160,7 @@ void RecordFetchTest::unusableCacheFileReadsAsMissing() {
   const QString path = cachePath(services.dataDir(), 1);
   QVERIFY(QDir().mkpath(QFileInfo(path).path()));
   if (viaFileManager) {
-    files.saveCharacterDataFile(1, QString::fromUtf8(plain));
+    files.saveDataFile(wire::RecordKind::Character, 1, QString::fromUtf8(plain));
   } else if (!password.isEmpty()) {
     QVERIFY(EncryptedFile::write(path, plain, password));
   } else {
@@ -177,7 +177,7 @@ void RecordFetchTest::unusableCacheFileReadsAsMissing() {
   characters.getCharacter(1)->_request_response(textOf(record));
 
   QCOMPARE(services.filesLoaded(), 1);
-  QCOMPARE(files.readCharacterDataFile(1).value_or(""), textOf(record));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""), textOf(record));
 }
 
 QTEST_MAIN(RecordFetchTest)

@@ -80,8 +80,8 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
   OfflineServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
-  if (substituteCached) files.saveSkillDataFile(1, textOf(withHash(RecordKind::Skill, substitute())));
-  if (replacedCached) files.saveSkillDataFile(2, textOf(withHash(RecordKind::Skill, replaced())));
+  if (substituteCached) files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
+  if (replacedCached) files.saveDataFile(wire::RecordKind::Skill, 2, textOf(withHash(RecordKind::Skill, replaced())));
 
   Skills& skills = services->skills();
   skills.loadSkills(wire::Json::array(
@@ -94,7 +94,7 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
   if (replacedAnswersFirst) std::reverse(replies.begin(), replies.end());
   for (const auto& [skill, record] : replies) skill->_request_response(textOf(withHash(RecordKind::Skill, record)));
 
-  QVERIFY(skills._updating.isEmpty());
+  QVERIFY(skills.updating().isEmpty());
   QCOMPARE(one->replace_back.data(), two);
   QCOMPARE(two->replace_to.data(), one);
   QCOMPARE(one->replace_to.data(), nullptr);
@@ -139,8 +139,8 @@ void SkillLinksTest::freeAllDropsEveryLink() {
   OfflineServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
-  files.saveSkillDataFile(1, textOf(withHash(RecordKind::Skill, substitute())));
-  files.saveSkillDataFile(2, textOf(withHash(RecordKind::Skill, replaced())));
+  files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
+  files.saveDataFile(wire::RecordKind::Skill, 2, textOf(withHash(RecordKind::Skill, replaced())));
   Skills& skills = services->skills();
   skills.loadSkills(wire::Json::array(
       {hashOf(RecordKind::Skill, substitute()).toStdString(), hashOf(RecordKind::Skill, replaced()).toStdString()}));

@@ -38,7 +38,9 @@ class Catcher : public QObject {
 void ask(Requests& requests, Requests::Pool pool, const QString& url, Catcher* catcher, const QString& path = {}) {
   switch (pool) {
     case Requests::Pool::Server: requests.server_request(url, wire::Json::object(), catcher, &Catcher::onText); break;
-    case Requests::Pool::Download: requests.server_download(url, catcher, &Catcher::onFile, path); break;
+    case Requests::Pool::Download:
+      requests.server_download(url, path, {}, catcher, [catcher](bool replaced) { catcher->onFile(replaced); });
+      break;
     case Requests::Pool::Images: requests.server_download_image(url, catcher, &Catcher::onImage); break;
     case Requests::Pool::Ogv: requests.server_download_ogv(url, catcher, &Catcher::onVideo); break;
   }
@@ -96,7 +98,7 @@ class RequestsTest : public QObject {
       QCOMPARE(started.count(), frame);
       QCOMPARE(requests.underWay(Requests::Pool::Server), frame);
     }
-    QVERIFY(!requests.is_http_available());
+    QVERIFY(!requests.is_available(Requests::Pool::Server));
     QTRY_COMPARE(_server->held(), 8);
     for (int frame = 0; frame < 5; ++frame) clock.step(0.016);
     QCOMPARE(started.count(), 8);
@@ -142,12 +144,12 @@ class RequestsTest : public QObject {
     Requests requests(clock, 30);
     Catcher first;
     Catcher second;
-    QCOMPARE(requests.get_http_available(), 0);
+    QCOMPARE(requests.get_available(Requests::Pool::Server), 0);
     requests.server_request(_server->url("/echo"), wire::Json{{"who", "first"}}, &first, &Catcher::onText);
     clock.step(0.016);
     QTRY_COMPARE(first.texts.size(), 1);
 
-    QCOMPARE(requests.get_http_available(), 0);
+    QCOMPARE(requests.get_available(Requests::Pool::Server), 0);
     requests.server_request(_server->url("/echo"), wire::Json{{"who", "second"}}, &second, &Catcher::onText);
     clock.step(0.016);
     QTRY_COMPARE(second.texts.size(), 1);
@@ -259,8 +261,8 @@ class RequestsTest : public QObject {
     Requests requests(clock, 30);
     Catcher catcher;
     const QString digest = withDigest ? md5(digestRight ? fresh : QByteArray("other")) : QString();
-    requests.server_download(path.isEmpty() ? closedUrl() : _server->url(path), &catcher, &Catcher::onFile, target,
-                             digest);
+    requests.server_download(path.isEmpty() ? closedUrl() : _server->url(path), target, digest, &catcher,
+                             [&catcher](bool replaced) { catcher.onFile(replaced); });
     clock.step(0.016);
     QTRY_COMPARE(catcher.files.size(), 1);
 
@@ -278,7 +280,8 @@ class RequestsTest : public QObject {
     Requests requests(clock, 30);
     QSignalSpy started(&requests, &Requests::started);
     Catcher catcher;
-    requests.server_download(_server->url("/status/200"), &catcher, &Catcher::onFile, dir.filePath("missing/atlas"));
+    requests.server_download(_server->url("/status/200"), dir.filePath("missing/atlas"), {}, &catcher,
+                             [&catcher](bool replaced) { catcher.onFile(replaced); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
     clock.step(0.016);
     QCOMPARE(catcher.files, QList<bool>{false});

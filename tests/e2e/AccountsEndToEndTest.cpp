@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "TestServices.h"
 #include "ServerProcess.h"
 #include "data/clans/Clans.h"
 #include "data/users/Users.h"
@@ -88,8 +89,7 @@ bool AccountsEndToEndTest::startServer() {
 
 bool AccountsEndToEndTest::startClient() {
   _client.reset();
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = _server->baseUrl();
+  ClientSettings settings = TestServices::settingsFor(_server->baseUrl());
   _client = std::make_unique<GlobalServices>(settings, _clientData->path());
   _client->frameClock().start();
   return true;

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "TestServices.h"
 #include "LocalServer.h"
 #include "data/users/User.h"
 #include "ingame/login/LogIn.h"
@@ -34,8 +35,7 @@ const QString kPassword = QStringLiteral("moon \"tide\" \\ пароль");
 // One run of the client up to the log-in screen, without the loading screen.
 struct Client {
   explicit Client(const QString& baseUrl) {
-    ClientSettings settings = ClientSettings::defaults();
-    settings.baseUrl = baseUrl;
+    ClientSettings settings = TestServices::settingsFor(baseUrl);
     services = std::make_unique<GlobalServices>(settings,
                                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     services->frameClock().start();

@@ -1,7 +1,7 @@
 // The smaller catalog kinds: their first ids, getters and atlas cells.
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/classes/Classes.h"
 #include "data/manual/ManualItems.h"
 #include "data/ranks/Ranks.h"
@@ -27,7 +27,7 @@ class CatalogKindsTest : public QObject {
 };
 
 void CatalogKindsTest::titlesCountFromZero() {
-  OfflineServices services;
+  TestServices services;
   Titles& titles = services->titles();
   loadCached(*services, titles, RecordKind::Title,
              {{{"id_title", 0}, {"names", names("Newcomer", "Novato")}},
@@ -41,7 +41,7 @@ void CatalogKindsTest::titlesCountFromZero() {
 }
 
 void CatalogKindsTest::gettersOfEachKind() {
-  OfflineServices services;
+  TestServices services;
   loadCached(*services, services->ranks(), RecordKind::Rank,
              {{{"id_rank", 1}, {"names", names("Ember", "Brasa")}},
               {{"id_rank", 2}, {"names", names("Flare", "Chama")}},

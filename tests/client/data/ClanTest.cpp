@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "AccountServer.h"
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/clans/Clans.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "platform/EncryptedFile.h"
 #include "singletons/FileManager.h"
@@ -35,7 +35,7 @@ class RecordFetchTest : public QObject {
 };
 
 void RecordFetchTest::goodReplyIsSavedAndCountedOnce() {
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   const wire::Json record = characterRecord(1);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, record).toStdString()}));
@@ -78,7 +78,7 @@ void RecordFetchTest::badReplyIsFetchedAgainThenReported_data() {
 
 void RecordFetchTest::badReplyIsFetchedAgainThenReported() {
   QFETCH(QString, reply);
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, characterRecord(1)).toStdString()}));
   Character* character = characters.getCharacter(1);
@@ -101,7 +101,7 @@ void RecordFetchTest::badReplyIsFetchedAgainThenReported() {
 }
 
 void RecordFetchTest::staleCachedRecordCountsOnce() {
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   FileManager& files = services->fileManager();
   const wire::Json stale = withHash(RecordKind::Character, characterRecord(1));
   wire::Json fresh = characterRecord(1);
@@ -120,7 +120,7 @@ void RecordFetchTest::staleCachedRecordCountsOnce() {
 }
 
 void RecordFetchTest::staleCacheSurvivesFailedFetches() {
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   FileManager& files = services->fileManager();
   const QString stale = textOf(withHash(RecordKind::Character, characterRecord(1)));
   files.saveDataFile(wire::RecordKind::Character, 1, stale);
@@ -155,7 +155,7 @@ void RecordFetchTest::unusableCacheFileReadsAsMissing() {
   QFETCH(QByteArray, plain);
   QFETCH(QString, password);
   QFETCH(bool, viaFileManager);
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   FileManager& files = services->fileManager();
   const QString path = cachePath(services.dataDir(), 1);
   QVERIFY(QDir().mkpath(QFileInfo(path).path()));

@@ -2,7 +2,7 @@
 // cache and from the server, and FreeAll.
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "data/skills/Skills.h"
 #include "singletons/FileManager.h"
@@ -47,7 +47,7 @@ class SkillLinksTest : public QObject {
 };
 
 void SkillLinksTest::baseSkillsStaySortedById() {
-  OfflineServices services;
+  TestServices services;
   loadOwner(*services, 4);
   for (qint64 id : {9, 2, 5}) {
     const wire::Json skill = skillRecord(id, 4);
@@ -77,7 +77,7 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
   QFETCH(bool, substituteCached);
   QFETCH(bool, replacedCached);
   QFETCH(bool, replacedAnswersFirst);
-  OfflineServices services;
+  TestServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
   if (substituteCached) files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
@@ -102,7 +102,7 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
 }
 
 void SkillLinksTest::hashTextWritesNullOwnerAndEmptyReplacements() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json skill = skillRecord(3, nullptr);
   // id, name, en, pt, owner, tags, chakra, cooldown, classes, substitute, replace_to,
   // replace_back, targetType, targetMultiple, canUse
@@ -127,7 +127,7 @@ void SkillLinksTest::hashTextWritesNullOwnerAndEmptyReplacements() {
 }
 
 void SkillLinksTest::unknownOwnerMakesNoLink() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json skill = skillRecord(1, 99);
   Skill* created = services->skills().newSkill(1, hashOf(RecordKind::Skill, skill));
   created->_request_response(textOf(withHash(RecordKind::Skill, skill)));
@@ -136,7 +136,7 @@ void SkillLinksTest::unknownOwnerMakesNoLink() {
 }
 
 void SkillLinksTest::freeAllDropsEveryLink() {
-  OfflineServices services;
+  TestServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
   files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "AccountServer.h"
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "data/clans/Clans.h"
 #include "data/missions/Missions.h"
@@ -211,7 +211,7 @@ void UserTest::fieldCodes() {
   QFETCH(qint64, id);
   QFETCH(bool, inSet);
   // Runs are bounded by the catalogs, so these hold 30 characters and 30 missions.
-  OfflineServices services;
+  TestServices services;
   const wire::Json hashes(std::vector<std::string>(30, "0"));
   services->characters().loadCharacters(hashes);
   services->missions().loadMissions(hashes);
@@ -261,7 +261,7 @@ void UserTest::missionGoalProgress() {
 }
 
 void UserTest::catalogNames() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json names = {{"en", "Newcomer"}, {"pt", "Novato"}};
   loadCached(*services, services->titles(), wire::RecordKind::Title,
              {{{"id_title", 0}, {"names", names}}, {{"id_title", 1}, {"names", {{"en", "Lamplighter"}}}}},

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "wire/Json.h"
 
 class ConfirmOptions;
@@ -37,7 +37,7 @@ class OptionsFixture {
   QString storedPath() const;
 
  private:
-  OfflineServices _services;
+  TestServices _services;
   QWidget _frame;
   QWidget* _menus;
   QWidget* _exitGame;

@@ -3,13 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "SelfSignedCertificate.h"
 #include "StdoutCapture.h"
 #include "TestHttpServer.h"
 #include "platform/FrameClock.h"
@@ -274,6 +278,53 @@ class RequestsTest : public QObject {
              QFile::exists(target) ? 1 : 0);
   }
 
+  void aServerWithAnUntrustedCertificateIsRefused_data() {
+    QTest::addColumn<Requests::Pool>("pool");
+    QTest::newRow("server request") << Requests::Pool::Server;
+    QTest::newRow("file download") << Requests::Pool::Download;
+    QTest::newRow("picture download") << Requests::Pool::Images;
+    QTest::newRow("video download") << Requests::Pool::Ogv;
+  }
+  // The server's certificate is verified in every pool: one that nobody trusts ends the
+  // transfer as a failed, empty reply, and nothing of the request reaches the server.
+  void aServerWithAnUntrustedCertificateIsRefused() {
+    QFETCH(Requests::Pool, pool);
+    if (!QSslSocket::supportsSsl()) QSKIP("no TLS backend");
+    const SelfSignedCertificate made = SelfSignedCertificate::make();
+    QVERIFY(!made.certificate.isNull() && !made.key.isNull());
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(made.certificate);
+    configuration.setPrivateKey(made.key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer tls;
+    tls.setSslConfiguration(configuration);
+    QVERIFY(tls.listen(QHostAddress::LocalHost));
+    QSignalSpy handshakes(&tls, &QSslServer::startedEncryptionHandshake);
+    QByteArray received;
+    connect(&tls, &QSslServer::pendingConnectionAvailable, this, [&] {
+      QTcpSocket* socket = tls.nextPendingConnection();
+      connect(socket, &QTcpSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
+    });
+
+    QTemporaryDir dir;
+    FrameClock clock;
+    Requests requests(clock, 30);
+    Catcher catcher;
+    const QString url = QStringLiteral("https://127.0.0.1:%1/get/hashtable/").arg(tls.serverPort());
+    ask(requests, pool, url, &catcher, dir.filePath("file"));
+    clock.step(0.016);
+    QTRY_COMPARE(catcher.replies(), 1);
+
+    QVERIFY(handshakes.count() >= 1);  // the client did reach the server, and refused it there
+    QCOMPARE(requests.error(), int(QNetworkReply::SslHandshakeFailedError));
+    QCOMPARE(catcher.texts, pool == Requests::Pool::Server ? QStringList{""} : QStringList{});
+    QCOMPARE(catcher.files, pool == Requests::Pool::Download ? QList<bool>{false} : QList<bool>{});
+    QVERIFY(catcher.images.isEmpty() || catcher.images.first().isNull());
+    QVERIFY(catcher.videos.isEmpty() || catcher.videos.first().isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("file")));
+    QVERIFY(received.isEmpty());
+  }
+
   void aDownloadThatCannotBeWrittenIsNotSent() {
     QTemporaryDir dir;
     FrameClock clock;
@@ -330,8 +381,10 @@ class RequestsTest : public QObject {
     const std::vector<TestHttpServer::Seen> seen = _server->seen();
     QCOMPARE(seen.size(), size_t{1});
     QCOMPARE(seen.front().method, std::string("POST"));
-    // Qt normalises the path of every request it sends (QUrl::NormalizePathSegments), so the
-    // doubled slash of the URL arrives as one; the server collapses repeated slashes anyway.
+    // The URL goes out with the doubled slash, but Qt's HTTP layer writes the request line with
+    // QUrl::NormalizePathSegments however the URL is built (tolerant or strict parsing, a path
+    // set decoded, fromEncoded), so the doubled slash arrives as one; the server collapses
+    // repeated slashes anyway.
     QCOMPARE(seen.front().path, std::string("/get/skills/"));
     QCOMPARE(seen.front().contentType, std::string("text/html"));
     QCOMPARE(seen.front().body, std::string(R"({"b":1,"a":"x","n":2})"));

@@ -18,12 +18,13 @@ void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& s
   }
   context.requests.server_download(context.url(source.urlPath), source.path, digest, owner,
                                    [&context, source, &picture, &pending](bool committed) {
-                    pending.remove();
-                    if (!committed) {
-                      context.problems.report(QStringLiteral("The %1 could not be downloaded.").arg(source.label));
-                      return;
-                    }
-                    picture = context.files.loadTexturePath(source.path).value_or(QImage());
-                    context.files.addFileLoaded();
-                  });
+                                     pending.remove();
+                                     if (!committed) {
+                                       context.problems.report(
+                                           QStringLiteral("The %1 could not be downloaded.").arg(source.label));
+                                       return;
+                                     }
+                                     picture = context.files.loadTexturePath(source.path).value_or(QImage());
+                                     context.files.addFileLoaded();
+                                   });
 }

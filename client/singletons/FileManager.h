@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -14,8 +13,6 @@
 #include "platform/audio/SoundStream.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
-
-class LoadingProgressBar;
 
 class FileManager : public QObject {
   Q_OBJECT
@@ -74,7 +71,6 @@ class FileManager : public QObject {
   int filesLoaded() const { return _filesLoaded; }
   void set_filesLoaded(int value);
   void addFileLoaded() { set_filesLoaded(_filesLoaded + 1); }
-  QPointer<LoadingProgressBar> progressBar;
   // The share of files loaded, rounded to a whole percent (halves away from zero); 0 while
   // nothing is announced.
   int loadedPercent() const;

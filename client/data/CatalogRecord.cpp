@@ -3,7 +3,6 @@
 #include "data/CatalogService.h"
 #include "data/LoadProblems.h"
 #include "singletons/FileManager.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/RecordHash.h"
@@ -92,12 +91,7 @@ bool CatalogRecord::isOwnRecord() const {
 
 void CatalogRecord::_update(qint64 id) {
   ++_fetches;
-  pending().add();
-  const wire::Json body{{"id", std::to_string(id)}};
-  ServiceContext& context = _service.context();
-  context.requests.server_request(context.url(QString::fromUtf8(wire::info(_service.kind()).endpoint.data(),
-                                                                wire::info(_service.kind()).endpoint.size())),
-                                  body, this, &CatalogRecord::_request_response);
+  _service.fetch(*this, id);
 }
 
 void CatalogRecord::_request_response(const QString& reply) {

@@ -9,6 +9,8 @@
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
 
+class CatalogRecord;
+
 class CatalogService : public QObject {
   Q_OBJECT
  public:
@@ -29,6 +31,10 @@ class CatalogService : public QObject {
 
   // Forgets every record and picture and starts the pending list again, for a new start-up.
   virtual void reset();
+
+  // Asks the server for the record of that id; the reply goes to the record while it lives.
+  // The fetch holds an element of the pending list until its reply has been taken.
+  void fetch(CatalogRecord& record, qint64 id);
 
  protected:
   CatalogService(ServiceContext& context, wire::RecordKind kind, QObject* parent);

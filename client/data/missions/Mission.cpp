@@ -7,7 +7,6 @@
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
 #include "singletons/FileManager.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
@@ -77,10 +76,7 @@ void Mission::loadMissionpic(const QString& pichash) {
     return;
   }
   pending().add();
-  ServiceContext& context = _missions.context();
-  context.requests.server_request(context.url(QStringLiteral("/get/missions/pics")),
-                                  wire::Json{{"id", std::to_string(position())}}, this,
-                                  &Mission::_request_missionpic_hash);
+  _missions.fetchMissionpicHash(*this);
 }
 
 void Mission::_request_missionpic_hash(const QString& reply) {
@@ -93,9 +89,7 @@ void Mission::_request_missionpic_hash(const QString& reply) {
     missionpicArrived();
   } else {
     pending().add();
-    context.requests.server_download(context.url(QStringLiteral("/get/missions/pics/%1.png").arg(position())),
-                                     missionpicPath(), digest, this,
-                                     [this](bool committed) { _missionpic_downloaded(committed); });
+    _missions.downloadMissionpic(*this, digest);
   }
   pending().remove();
 }

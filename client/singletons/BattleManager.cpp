@@ -55,7 +55,8 @@ bool BattleManager::is_my_turn() {
   _userIsFirst = entry == 0;
   if (_currentMatchId.is_null() && _matchState.contains("id_match")) _currentMatchId = _matchState["id_match"];
   if (_currentMatchType.is_null() && _matchState.contains("match_type")) _currentMatchType = _matchState["match_type"];
-  const std::optional<long long> turn = wire::toWhole(_matchState.contains("turn") ? _matchState["turn"] : wire::Json());
+  const std::optional<long long> turn =
+      wire::toWhole(_matchState.contains("turn") ? _matchState["turn"] : wire::Json());
   if (!turn) return false;
   return (entry == 0) == (*turn % 2 == 0);
 }

@@ -130,16 +130,18 @@ void Requests::server_request(const QString& url, const wire::Json& data, QObjec
 
 void Requests::server_download(const QString& url, const QString& path, const QString& expectedMd5, QObject* guard,
                                std::function<void(bool)> done) {
-  enqueue(Pool::Download, guard,
-          Entry{url, {}, path, expectedMd5, {}, [done = std::move(done)](const Reply& reply) { done(reply.committed); }});
+  auto deliver = [done = std::move(done)](const Reply& reply) { done(reply.committed); };
+  enqueue(Pool::Download, guard, Entry{url, {}, path, expectedMd5, {}, std::move(deliver)});
 }
 
 void Requests::server_download_image(const QString& url, QObject* guard, std::function<void(const QImage&)> done) {
-  enqueue(Pool::Images, guard, Entry{url, {}, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.image); }});
+  enqueue(Pool::Images, guard,
+          Entry{url, {}, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.image); }});
 }
 
 void Requests::server_download_ogv(const QString& url, QObject* guard, std::function<void(const QByteArray&)> done) {
-  enqueue(Pool::Ogv, guard, Entry{url, {}, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.bytes); }});
+  enqueue(Pool::Ogv, guard,
+          Entry{url, {}, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.bytes); }});
 }
 
 void Requests::enqueue(Pool pool, QObject* guard, Entry entry) {

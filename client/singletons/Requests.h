@@ -2,8 +2,9 @@
 // Every exchange with the game server. Four pools of eight requesters (server requests, file
 // downloads, picture downloads, video downloads), each with a first-in first-out queue; at
 // most one start per pool per frame; each reply goes to the callback of the request that its
-// requester carried. A callback is a caller plus one of its methods; a caller destroyed
-// before its reply arrives is passed over with the pool's diagnostic line.
+// requester carried. A callback is a caller plus one of its methods, or a guard object plus
+// a function for a one-shot reply; a caller or guard destroyed before its reply arrives is
+// passed over with the pool's diagnostic line.
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -34,7 +35,8 @@ class Requests : public QObject {
   // as UTF-8 text, "" after a failure or a time-out. A null data object is dropped.
   template <class T>
   void server_request(const QString& url, const wire::Json& data, T* caller, void (T::*method)(const QString&)) {
-    server_request(url, data, static_cast<QObject*>(caller), [caller, method](const QString& text) { (caller->*method)(text); });
+    server_request(url, data, static_cast<QObject*>(caller),
+                   [caller, method](const QString& text) { (caller->*method)(text); });
   }
   // The same for a one-shot reply: done runs only while guard lives; a guard destroyed
   // before the reply is passed over like a destroyed caller.

@@ -116,7 +116,8 @@ void RecordFetchTest::staleCachedRecordCountsOnce() {
 
   QCOMPARE(services.filesLoaded(), 1);
   QCOMPARE(characters.getCharacter(1)->getName(), QStringLiteral("Ember Vale, Reforged"));
-  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""), textOf(withHash(RecordKind::Character, fresh)));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""),
+           textOf(withHash(RecordKind::Character, fresh)));
 }
 
 void RecordFetchTest::staleCacheSurvivesFailedFetches() {

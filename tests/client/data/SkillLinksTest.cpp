@@ -80,7 +80,8 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
   TestServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
-  if (substituteCached) files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
+  if (substituteCached)
+    files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
   if (replacedCached) files.saveDataFile(wire::RecordKind::Skill, 2, textOf(withHash(RecordKind::Skill, replaced())));
 
   Skills& skills = services->skills();

@@ -343,7 +343,8 @@ void UserTest::failedTempWriteGivesNoPath() {
   const std::optional<QString> written = files.saveTempFile("7", "bytes");
   QVERIFY(written);
   QVERIFY(QFile::exists(*written));
-  QVERIFY(QDir().mkpath(server.dataDir() + "/tempo/c9f0f895fb98ab9159f51fd0297e236d/inside"));  // where the file of id 8 goes
+  // A directory where the file of id 8 (the MD5 hex of "8") goes.
+  QVERIFY(QDir().mkpath(server.dataDir() + "/tempo/c9f0f895fb98ab9159f51fd0297e236d/inside"));
   QCOMPARE(files.saveTempFile("8", "bytes"), std::nullopt);
 }
 

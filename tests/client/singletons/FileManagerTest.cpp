@@ -231,7 +231,8 @@ class FileManagerTest : public QObject {
   void aTempFileSavedTwiceHoldsTheSecondBytes() {
     const std::optional<QString> first = _files->saveTempFile("42", "first video");
     const std::optional<QString> second = _files->saveTempFile("42", "second");
-    QCOMPARE(first, std::optional<QString>(_dir.filePath("tempo/a1d0c6e83f027327d8461063f4ac58a6")));  // the MD5 hex of "42"
+    // Named by the MD5 hex of "42".
+    QCOMPARE(first, std::optional<QString>(_dir.filePath("tempo/a1d0c6e83f027327d8461063f4ac58a6")));
     QCOMPARE(second, first);
     QCOMPARE(fileBytes(*second), QByteArray("second"));
     QCOMPARE(QDir(_dir.filePath("tempo")).entryList(QDir::Files | QDir::Hidden).size(), 1);

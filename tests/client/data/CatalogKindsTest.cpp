@@ -8,6 +8,7 @@
 #include "data/renderbackground/RenderBackgrounds.h"
 #include "data/tags/Tags.h"
 #include "data/titles/Titles.h"
+#include "data/CatalogService.h"
 #include "singletons/FileManager.h"
 
 using wire::Json;
@@ -24,6 +25,8 @@ class CatalogKindsTest : public QObject {
  private slots:
   void titlesCountFromZero();
   void gettersOfEachKind();
+  void everyKindIsOneCatalogServiceAndCharactersComeFirst();
+  void onlyRenderBackgroundsLetTheStartUpGoWithoutThem();
 };
 
 void CatalogKindsTest::titlesCountFromZero() {
@@ -79,6 +82,26 @@ void CatalogKindsTest::gettersOfEachKind() {
   QVERIFY(services->renderBackgrounds().getRenderBackground(9)->getPublic());
   QCOMPARE(tenth->getRenderbackgroundOffset(), QPoint(0, 90));
   QCOMPARE(services->renderBackgrounds()._RenderBackgrounds().size(), std::size_t{10});
+}
+
+// Missions name characters as rewards and skills join their owners, so characters load first.
+void CatalogKindsTest::everyKindIsOneCatalogServiceAndCharactersComeFirst() {
+  TestServices services;
+  QList<RecordKind> kinds;
+  for (const CatalogService* catalog : services->catalogs()) kinds << catalog->kind();
+  QCOMPARE(kinds.size(), 9);
+  QCOMPARE(kinds.first(), RecordKind::Character);
+  for (RecordKind kind : {RecordKind::Character, RecordKind::Skill, RecordKind::Rank, RecordKind::Title, RecordKind::Tag,
+                          RecordKind::Class, RecordKind::ManualItem, RecordKind::RenderBackground, RecordKind::Mission}) {
+    QCOMPARE(kinds.count(kind), 1);
+  }
+}
+
+void CatalogKindsTest::onlyRenderBackgroundsLetTheStartUpGoWithoutThem() {
+  TestServices services;
+  for (const CatalogService* catalog : services->catalogs()) {
+    QCOMPARE(catalog->holdsStartup(), catalog->kind() != RecordKind::RenderBackground);
+  }
 }
 
 QTEST_MAIN(CatalogKindsTest)

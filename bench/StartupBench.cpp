@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "TestServices.h"
 #include "ingame/loading/Main.h"
 #include "ServerProcess.h"
 #include "platform/FrameClock.h"
@@ -38,8 +39,7 @@ struct Measurement {
 };
 
 std::optional<Measurement> startOnce(const QString& baseUrl) {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = baseUrl;
+  ClientSettings settings = TestServices::settingsFor(baseUrl);
   GlobalServices services(settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   FrameClock& clock = services.frameClock();
 

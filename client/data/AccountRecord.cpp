@@ -1,14 +1,12 @@
 #include "data/AccountRecord.h"
 
-#include "data/ServiceContext.h"
+#include "data/AccountService.h"
 #include "singletons/FileManager.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/Level.h"
 
-AccountRecord::AccountRecord(ServiceContext& context, QString picturesPath)
-    : QObject(nullptr), _context(context), _picturesPath(std::move(picturesPath)) {}
+AccountRecord::AccountRecord(AccountService& service) : QObject(nullptr), _service(service) {}
 
 int AccountRecord::getLevel() const { return wire::level(getXP()); }
 
@@ -23,20 +21,7 @@ void AccountRecord::keep(const wire::Json& object) {
 }
 
 void AccountRecord::loadPictures(const QString& id, const QString& videoName) {
-  const QString path = _context.url(_picturesPath + id);
-  switch (getHasImageType()) {
-    case 1:
-      _context.requests.server_download_image(path + ".png", this, &AccountRecord::_picture_arrived);
-      break;
-    case 2:
-      _videoName = videoName;
-      _context.requests.server_download_ogv(path + ".ogv", this, &AccountRecord::_video_arrived);
-      _context.requests.server_download_image(path + ".png", this, &AccountRecord::_still_arrived);
-      break;
-    default:
-      emit finished_loading();
-      break;
-  }
+  _service.loadPictures(*this, id, videoName);
 }
 
 void AccountRecord::_picture_arrived(const QImage& picture) {
@@ -47,11 +32,11 @@ void AccountRecord::_picture_arrived(const QImage& picture) {
 // With a video, the video's arrival is what announces the record.
 void AccountRecord::_still_arrived(const QImage& picture) { setPicture(picture); }
 
-void AccountRecord::_video_arrived(const QByteArray& bytes) {
+void AccountRecord::_video_arrived(const QByteArray& bytes, const QString& videoName) {
   // An empty body is a failed download; a failed write leaves nothing to play. Either way
   // there is no video, but the record is still done loading.
   const std::optional<QString> path =
-      bytes.isEmpty() ? std::nullopt : _context.files.saveTempFile(_videoName, bytes);
+      bytes.isEmpty() ? std::nullopt : _service.context().files.saveTempFile(videoName, bytes);
   setVideo(path);
   emit finished_loading();
   if (path) emit finished_loading_ogv();

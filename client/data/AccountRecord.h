@@ -13,6 +13,7 @@
 
 #include "wire/Json.h"
 
+class AccountService;
 struct ServiceContext;
 
 class AccountRecord : public QObject {
@@ -35,14 +36,13 @@ class AccountRecord : public QObject {
   void finished_loading_ogv();
 
  protected:
-  // picturesPath: "/get/user/pics/" or "/get/clan/pics/".
-  AccountRecord(ServiceContext& context, QString picturesPath);
+  explicit AccountRecord(AccountService& service);
 
-  ServiceContext& context() const { return _context; }
   void keep(const wire::Json& object);
 
-  // Downloads the pictures of the kind data names now; id names the files on the server,
-  // videoName the temporary file. Any kind but 1 and 2 announces finished_loading at once.
+  // Has the service download the pictures of the kind data names now; id names the files on
+  // the server, videoName the temporary file. Any kind but 1 and 2 announces
+  // finished_loading at once.
   void loadPictures(const QString& id, const QString& videoName);
   virtual void setPicture(const QImage& picture) = 0;
   virtual void setVideo(const std::optional<QString>& path) = 0;
@@ -54,11 +54,11 @@ class AccountRecord : public QObject {
   static bool truthIn(const wire::Json& object, std::string_view key);
 
  private:
+  friend class AccountService;  // hands the pictures in
   void _picture_arrived(const QImage& picture);
   void _still_arrived(const QImage& picture);
-  void _video_arrived(const QByteArray& bytes);
+  void _video_arrived(const QByteArray& bytes, const QString& videoName);
+  void announceLoaded() { emit finished_loading(); }
 
-  ServiceContext& _context;
-  QString _picturesPath;
-  QString _videoName;
+  AccountService& _service;
 };

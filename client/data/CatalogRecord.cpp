@@ -3,7 +3,6 @@
 #include "data/CatalogService.h"
 #include "data/LoadProblems.h"
 #include "singletons/FileManager.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/RecordHash.h"
@@ -33,6 +32,8 @@ CatalogRecord::CatalogRecord(CatalogService& service, qint64 position)
 CatalogRecord::~CatalogRecord() = default;
 
 FileManager& CatalogRecord::files() const { return _service.context().files; }
+
+PendingList& CatalogRecord::pending() const { return _service._updating; }
 
 qint64 CatalogRecord::getID() const { return whole(wire::info(_service.kind()).idKey); }
 
@@ -90,12 +91,7 @@ bool CatalogRecord::isOwnRecord() const {
 
 void CatalogRecord::_update(qint64 id) {
   ++_fetches;
-  _service._updating.add();
-  const wire::Json body{{"id", std::to_string(id)}};
-  ServiceContext& context = _service.context();
-  context.requests.server_request(context.url(QString::fromUtf8(wire::info(_service.kind()).endpoint.data(),
-                                                                wire::info(_service.kind()).endpoint.size())),
-                                  body, this, &CatalogRecord::_request_response);
+  _service.fetch(*this, id);
 }
 
 void CatalogRecord::_request_response(const QString& reply) {
@@ -104,7 +100,7 @@ void CatalogRecord::_request_response(const QString& reply) {
     save_file();
     files().addFileLoaded();
   }
-  _service._updating.remove();
+  pending().remove();
 }
 
 bool CatalogRecord::save_file() const { return files().saveDataFile(_service.kind(), _position, _json); }

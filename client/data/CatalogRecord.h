@@ -11,6 +11,7 @@
 #include "wire/Json.h"
 
 class CatalogService;
+class PendingList;
 class FileManager;
 
 class CatalogRecord : public QObject {
@@ -52,6 +53,8 @@ class CatalogRecord : public QObject {
   virtual void makeLinks() {}
 
   FileManager& files() const;
+  // The pending list of the record's service.
+  PendingList& pending() const;
 
   QString text(std::string_view key) const;
   QString textIn(std::string_view key, std::string_view member) const;

@@ -25,6 +25,14 @@ class CatalogStore : public CatalogService {
 
   const Store& records() const { return _records; }
 
+  void loadRecords(const wire::Json& hashes) override {
+    qint64 id = wire::info(kind()).firstId;
+    if (hashes.is_array()) {
+      for (const wire::Json& hash : hashes) newRecord(id++, QString::fromStdString(wire::toText(hash).value_or("")));
+    }
+    _updating.remove();
+  }
+
  protected:
   using CatalogService::CatalogService;
 
@@ -35,15 +43,6 @@ class CatalogStore : public CatalogService {
     created->create(hash);
     _records[id] = std::move(record);
     return created;
-  }
-
-  // One record per hash of the digest table's array, ids counted from the kind's first id.
-  void loadRecords(const wire::Json& hashes) {
-    qint64 id = wire::info(kind()).firstId;
-    if (hashes.is_array()) {
-      for (const wire::Json& hash : hashes) newRecord(id++, QString::fromStdString(wire::toText(hash).value_or("")));
-    }
-    _updating.remove();
   }
 
   void clearRecords() override { _records.clear(); }

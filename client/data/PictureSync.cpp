@@ -1,10 +1,10 @@
 #include "data/PictureSync.h"
 
-#include "data/Download.h"
 #include "data/LoadProblems.h"
 #include "data/PendingList.h"
 #include "data/ServiceContext.h"
 #include "singletons/FileManager.h"
+#include "singletons/Requests.h"
 
 void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& source, const QString& digest,
                  QImage& picture, PendingList& pending, bool addsPending) {
@@ -16,14 +16,15 @@ void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& s
     pending.remove();
     return;
   }
-  Download::start(context.requests, context.url(source.urlPath), source.path, digest, owner,
-                  [&context, source, &picture, &pending](bool committed) {
-                    pending.remove();
-                    if (!committed) {
-                      context.problems.report(QStringLiteral("The %1 could not be downloaded.").arg(source.label));
-                      return;
-                    }
-                    picture = context.files.loadTexturePath(source.path).value_or(QImage());
-                    context.files.addFileLoaded();
-                  });
+  context.requests.server_download(context.url(source.urlPath), source.path, digest, owner,
+                                   [&context, source, &picture, &pending](bool committed) {
+                                     pending.remove();
+                                     if (!committed) {
+                                       context.problems.report(
+                                           QStringLiteral("The %1 could not be downloaded.").arg(source.label));
+                                       return;
+                                     }
+                                     picture = context.files.loadTexturePath(source.path).value_or(QImage());
+                                     context.files.addFileLoaded();
+                                   });
 }

@@ -1,10 +1,10 @@
 #include "singletons/Assets.h"
 
 #include "data/ClientFileCheck.h"
-#include "data/Download.h"
 #include "data/LoadProblems.h"
 #include "data/ServiceContext.h"
 #include "singletons/FileManager.h"
+#include "singletons/Requests.h"
 
 Assets::Assets(ServiceContext& context, QObject* parent) : QObject(parent), _context(context) {}
 
@@ -15,8 +15,8 @@ void Assets::loadAssets(const wire::Json& assets) {
 }
 
 void Assets::update(const QString& name, const QString& path, const QString& hash) {
-  Download::start(_context.requests, _context.url("/get/client_assets/" + name + ".png"), path, hash, this,
-                  [this, name](bool committed) { request_response_asset(name, committed); });
+  _context.requests.server_download(_context.url("/get/client_assets/" + name + ".png"), path, hash, this,
+                                    [this, name](bool committed) { request_response_asset(name, committed); });
 }
 
 void Assets::request_response_asset(const QString& name, bool committed) {

@@ -12,12 +12,23 @@ class BattleManager : public QObject {
  public:
   explicit BattleManager(const LoggedUser& session, QObject* parent = nullptr);
 
-  bool during_match = false;
-  wire::Json matchState;          // null outside a match
-  wire::Json current_match_id;    // null until is_my_turn fills it from "id_match"
-  wire::Json current_match_type;  // null until is_my_turn fills it from "match_type"
-  bool user_is_first = false;
-  bool turn_passed_request = false;
+  // From the battle screen's start until the win or lose panel first shows; the queries
+  // below answer only while it is set.
+  bool during_match() const { return _duringMatch; }
+  void set_during_match(bool during) { _duringMatch = during; }
+  // The state the server last sent: an object, or null outside a match (anything else is
+  // held as null).
+  const wire::Json& matchState() const { return _matchState; }
+  void set_matchState(const wire::Json& state);
+  // The end of a match: the state, its id and kind go, and the flags fall.
+  void end_match();
+
+  const wire::Json& current_match_id() const { return _currentMatchId; }      // null until is_my_turn fills it
+  const wire::Json& current_match_type() const { return _currentMatchType; }  // likewise from "match_type"
+  bool user_is_first() const { return _userIsFirst; }                          // set by get_user and is_my_turn
+  // Set while the player's own turn is being sent; is_my_turn answers false meanwhile.
+  bool turn_passed_request() const { return _turnPassedRequest; }
+  void set_turn_passed_request(bool sending) { _turnPassedRequest = sending; }
 
   // The player's entry of "users_state" (setting user_is_first), null outside a match or
   // when the player is in neither entry.
@@ -33,4 +44,10 @@ class BattleManager : public QObject {
   const wire::Json& usersState() const;
 
   const LoggedUser& _session;
+  bool _duringMatch = false;
+  wire::Json _matchState;
+  wire::Json _currentMatchId;
+  wire::Json _currentMatchType;
+  bool _userIsFirst = false;
+  bool _turnPassedRequest = false;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/EncryptedFile.h"
 #include "singletons/SoundManager.h"
@@ -17,26 +18,31 @@ QString md5Hex(const QString& text) {
   return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-QString kindDirectory(wire::RecordKind kind) {
-  switch (kind) {
-    case wire::RecordKind::Character: return QStringLiteral("characters");
-    case wire::RecordKind::Skill: return QStringLiteral("skills");
-    case wire::RecordKind::Rank: return QStringLiteral("ranks");
-    case wire::RecordKind::Title: return QStringLiteral("titles");
-    case wire::RecordKind::Tag: return QStringLiteral("tags");
-    case wire::RecordKind::Class: return QStringLiteral("classes");
-    case wire::RecordKind::ManualItem: return QStringLiteral("manual");
-    case wire::RecordKind::RenderBackground: return QStringLiteral("renderbackgrounds");
-    case wire::RecordKind::Mission: return QStringLiteral("missions");
-  }
-  return {};
-}
+// Where each kind's records lie and the cache word of their passwords, in the order of
+// wire::RecordKind.
+struct KindFiles {
+  wire::RecordKind kind;
+  const char* directory;
+  QString CacheWords::*word;
+};
 
-// A temporary video's id comes from the server: it must stay a plain name inside "tempo/",
-// and not a hidden one, which the clean-up would pass over.
-bool isPlainFileName(const QString& name) {
-  return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\') &&
-         !name.contains(QChar(0));
+constexpr KindFiles kKindFiles[] = {
+    {wire::RecordKind::Character, "characters", &CacheWords::character},
+    {wire::RecordKind::Skill, "skills", &CacheWords::skill},
+    {wire::RecordKind::Rank, "ranks", &CacheWords::rank},
+    {wire::RecordKind::Title, "titles", &CacheWords::title},
+    {wire::RecordKind::Tag, "tags", &CacheWords::tag},
+    {wire::RecordKind::Class, "classes", &CacheWords::klass},
+    {wire::RecordKind::ManualItem, "manual", &CacheWords::manualItem},
+    {wire::RecordKind::RenderBackground, "renderbackgrounds", &CacheWords::renderBackground},
+    {wire::RecordKind::Mission, "missions", &CacheWords::mission},
+};
+static_assert(std::size(kKindFiles) == wire::kRecordKinds.size());
+
+const KindFiles& filesOf(wire::RecordKind kind) {
+  const KindFiles& files = kKindFiles[static_cast<size_t>(kind)];
+  Q_ASSERT(files.kind == kind);
+  return files;
 }
 
 }  // namespace
@@ -80,27 +86,12 @@ QString FileManager::md5OfFile(const QString& path) {
 
 bool FileManager::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
-const QString& FileManager::wordOf(wire::RecordKind kind) const {
-  switch (kind) {
-    case wire::RecordKind::Character: return _words.character;
-    case wire::RecordKind::Skill: return _words.skill;
-    case wire::RecordKind::Rank: return _words.rank;
-    case wire::RecordKind::Title: return _words.title;
-    case wire::RecordKind::Tag: return _words.tag;
-    case wire::RecordKind::Class: return _words.klass;
-    case wire::RecordKind::ManualItem: return _words.manualItem;
-    case wire::RecordKind::RenderBackground: return _words.renderBackground;
-    case wire::RecordKind::Mission: return _words.mission;
-  }
-  return _words.character;
-}
-
 QString FileManager::recordPath(wire::RecordKind kind, qint64 id) const {
-  return directory(kindDirectory(kind)) + md5Hex(QString::number(id));
+  return directory(filesOf(kind).directory) + md5Hex(QString::number(id));
 }
 
 QString FileManager::recordPassword(wire::RecordKind kind, const QString& fileName) const {
-  return md5Hex(wordOf(kind) + fileName);
+  return md5Hex(_words.*filesOf(kind).word + fileName);
 }
 
 std::optional<QString> FileManager::readDataFile(wire::RecordKind kind, qint64 id) const {
@@ -160,8 +151,8 @@ wire::Json FileManager::readGroupTeams() const {
 }
 
 std::optional<QString> FileManager::saveTempFile(const QString& id, const QByteArray& bytes) const {
-  if (!isPlainFileName(id)) return std::nullopt;
-  const QString path = directory("tempo") + id;
+  // Named by the digest, whatever the id holds, the file stays a plain name inside "tempo/".
+  const QString path = directory("tempo") + md5Hex(id);
   QFile::remove(path);
   QFile file(path);
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()) return path;

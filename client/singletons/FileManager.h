@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -14,8 +13,6 @@
 #include "platform/audio/SoundStream.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
-
-class LoadingProgressBar;
 
 class FileManager : public QObject {
   Q_OBJECT
@@ -40,16 +37,6 @@ class FileManager : public QObject {
   QString getAudioPath(const QString& name) const;
 
   // MD5 hex of those files; "" for a missing file.
-  QString readCharactersFacepicsHash() const { return md5OfFile(getFacepicPath()); }
-  QString readCharactersRenderpicsHash() const { return md5OfFile(getRenderpicPath()); }
-  QString readCharactersTRFacepicsHash() const { return md5OfFile(getTRFacepicPath()); }
-  QString readCharactersTRRenderpicsHash() const { return md5OfFile(getTRRenderpicPath()); }
-  QString readCharactersRenderBackgroundpicsHash() const { return md5OfFile(getRenderBackgroundpicPath()); }
-  QString readSkillsSkillpicsHash() const { return md5OfFile(getSkillpicPath()); }
-  QString readSkillsEffectpicsHash() const { return md5OfFile(getEffectpicPath()); }
-  QString readRankpicsHash() const { return md5OfFile(getRankpicPath()); }
-  QString readDefaultUserpicHash() const { return md5OfFile(getUserpicPath()); }
-  QString readDefaultClanpicHash() const { return md5OfFile(getClanpicPath()); }
   QString readMissionMissionpicHash(qint64 mission) const { return md5OfFile(getMissionpicPath(mission)); }
   QString getAssetMD5(const QString& name) const { return md5OfFile(getAssetPath(name)); }
   QString getAudioMD5(const QString& name) const { return md5OfFile(getAudioPath(name)); }
@@ -59,24 +46,6 @@ class FileManager : public QObject {
   // Record cache: the decrypted JSON text, nothing when the file is missing or unreadable.
   std::optional<QString> readDataFile(wire::RecordKind kind, qint64 id) const;
   bool saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const;
-  std::optional<QString> readCharacterDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Character, id); }
-  std::optional<QString> readSkillDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Skill, id); }
-  std::optional<QString> readRankDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Rank, id); }
-  std::optional<QString> readTitleDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Title, id); }
-  std::optional<QString> readTagDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Tag, id); }
-  std::optional<QString> readClassDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Class, id); }
-  std::optional<QString> readManualDataFile(qint64 id) const { return readDataFile(wire::RecordKind::ManualItem, id); }
-  std::optional<QString> readRenderBackgroundsDataFile(qint64 id) const { return readDataFile(wire::RecordKind::RenderBackground, id); }
-  std::optional<QString> readMissionDataFile(qint64 id) const { return readDataFile(wire::RecordKind::Mission, id); }
-  bool saveCharacterDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Character, id, json); }
-  bool saveSkillDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Skill, id, json); }
-  bool saveRankDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Rank, id, json); }
-  bool saveTitleDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Title, id, json); }
-  bool saveTagDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Tag, id, json); }
-  bool saveClassDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Class, id, json); }
-  bool saveManualDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::ManualItem, id, json); }
-  bool saveRenderBackgroundDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::RenderBackground, id, json); }
-  bool saveMissionDataFile(qint64 id, const QString& json) const { return saveDataFile(wire::RecordKind::Mission, id, json); }
 
   // Stored records; a missing or unreadable file reads as the no-file value.
   static wire::Json default_options();
@@ -102,7 +71,6 @@ class FileManager : public QObject {
   int filesLoaded() const { return _filesLoaded; }
   void set_filesLoaded(int value);
   void addFileLoaded() { set_filesLoaded(_filesLoaded + 1); }
-  QPointer<LoadingProgressBar> progressBar;
   // The share of files loaded, rounded to a whole percent (halves away from zero); 0 while
   // nothing is announced.
   int loadedPercent() const;
@@ -116,7 +84,6 @@ class FileManager : public QObject {
   QString directory(const QString& name) const;
   QString recordPath(wire::RecordKind kind, qint64 id) const;
   QString recordPassword(wire::RecordKind kind, const QString& fileName) const;
-  const QString& wordOf(wire::RecordKind kind) const;
   bool saveStored(const QString& word, const wire::Json& value) const;
   std::optional<wire::Json> readStored(const QString& word) const;
 

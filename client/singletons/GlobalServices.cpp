@@ -51,6 +51,8 @@ GlobalServices::GlobalServices(const ClientSettings& settings, const QString& da
   _manualItems = std::make_unique<ManualItems>(*_context);
   _missions = std::make_unique<Missions>(*_context, *_characters, *_ranks);
   _renderBackgrounds = std::make_unique<RenderBackgrounds>(*_context);
+  _catalogs = {_characters.get(), _missions.get(), _skills.get(),       _titles.get(),           _tags.get(),
+               _ranks.get(),      _classes.get(),  _manualItems.get(), _renderBackgrounds.get()};
   _clans = std::make_unique<Clans>(*_context);
   _loggedUser = std::make_unique<LoggedUser>();
   _users = std::make_unique<Users>(
@@ -72,15 +74,7 @@ void GlobalServices::resetStartup() {
   _loadProblems.clear();
   _fileManager->_totalFiles = 0;
   _fileManager->set_filesLoaded(0);
-  _characters->reset();
-  _skills->reset();
-  _ranks->reset();
-  _titles->reset();
-  _tags->reset();
-  _classes->reset();
-  _manualItems->reset();
-  _missions->reset();
-  _renderBackgrounds->reset();
+  for (CatalogService* catalog : _catalogs) catalog->reset();
   _users->reset();
   _clans->reset();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "data/LoadProblems.h"
 #include "data/ServiceContext.h"
@@ -13,6 +14,7 @@
 class Assets;
 class AudioMixer;
 class BattleManager;
+class CatalogService;
 class Characters;
 class Classes;
 class Clans;
@@ -66,6 +68,10 @@ class GlobalServices {
   ParseText& parseText() const { return *_parseText; }
   LoadProblems& loadProblems() { return _loadProblems; }
 
+  // The nine catalog services in the order the start-up loads their records: characters
+  // first, since missions name them as rewards and skills join their owners.
+  const std::vector<CatalogService*>& catalogs() const { return _catalogs; }
+
   // Puts every store, picture, pending list and loading counter back to where a start-up
   // begins, so the loading screen can run it again.
   void resetStartup();
@@ -96,6 +102,7 @@ class GlobalServices {
   std::unique_ptr<LoggedUser> _loggedUser;
   std::unique_ptr<BattleManager> _battleManager;
   std::unique_ptr<ParseText> _parseText;
+  std::vector<CatalogService*> _catalogs;
 };
 
 // The set alive now; only valid between the construction and destruction of a GlobalServices.

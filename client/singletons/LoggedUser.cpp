@@ -37,7 +37,7 @@ void LoggedUser::_user_loaded() {
   }
   // The record of a log-in that a newer one replaced answers nothing.
   if (current_user.get() != loaded) return;
-  if (current_user->valid_user) {
+  if (current_user->valid_user()) {
     emit valid_login();
     return;
   }

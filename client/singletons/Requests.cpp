@@ -108,6 +108,11 @@ int Requests::underWay(Pool pool) const {
                                         [](const Requester& requester) { return requester.entry.has_value(); }));
 }
 
+bool Requests::idle() const {
+  return std::all_of(std::begin(kPoolOrder), std::end(kPoolOrder),
+                     [this](Pool pool) { return queued(pool) == 0 && underWay(pool) == 0; });
+}
+
 int Requests::firstFree(Pool pool) const {
   const auto& requesters = state(pool).requesters;
   for (int number = 0; number < kRequestersPerPool; ++number) {
@@ -116,7 +121,32 @@ int Requests::firstFree(Pool pool) const {
   return -1;
 }
 
-void Requests::enqueue(Pool pool, Entry entry) {
+void Requests::server_request(const QString& url, const wire::Json& data, QObject* guard,
+                              std::function<void(const QString&)> done) {
+  if (data.is_null()) return;
+  enqueue(Pool::Server, guard,
+          Entry{url, data, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.text); }});
+}
+
+void Requests::server_download(const QString& url, const QString& path, const QString& expectedMd5, QObject* guard,
+                               std::function<void(bool)> done) {
+  auto deliver = [done = std::move(done)](const Reply& reply) { done(reply.committed); };
+  enqueue(Pool::Download, guard, Entry{url, {}, path, expectedMd5, {}, std::move(deliver)});
+}
+
+void Requests::server_download_image(const QString& url, QObject* guard, std::function<void(const QImage&)> done) {
+  enqueue(Pool::Images, guard,
+          Entry{url, {}, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.image); }});
+}
+
+void Requests::server_download_ogv(const QString& url, QObject* guard, std::function<void(const QByteArray&)> done) {
+  enqueue(Pool::Ogv, guard,
+          Entry{url, {}, {}, {}, {}, [done = std::move(done)](const Reply& reply) { done(reply.bytes); }});
+}
+
+void Requests::enqueue(Pool pool, QObject* guard, Entry entry) {
+  if (guard == nullptr) return;
+  entry.target = guard;
   state(pool).queue.push_back(std::move(entry));
   if (!_stepping) {
     _stepConnection = connect(&_clock, &FrameClock::tick, this, &Requests::step);
@@ -215,8 +245,8 @@ void Requests::finish(Pool pool, int number) {
 }
 
 void Requests::deliver(Pool pool, const Entry& entry, const Reply& reply) const {
-  if (QObject* target = entry.target.data()) {
-    entry.deliver(target, reply);
+  if (!entry.target.isNull()) {
+    entry.deliver(reply);
     return;
   }
   std::puts(kPoolInfo[static_cast<size_t>(pool)].diagnostic);

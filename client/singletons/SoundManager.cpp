@@ -1,12 +1,12 @@
 #include "singletons/SoundManager.h"
 
 #include "data/ClientFileCheck.h"
-#include "data/Download.h"
 #include "data/LoadProblems.h"
 #include "data/ServiceContext.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
+#include "singletons/Requests.h"
 
 SoundManager::SoundManager(ServiceContext& context, AudioMixer& mixer, QObject* parent)
     : QObject(parent), _context(context), _mixer(mixer) {}
@@ -22,8 +22,8 @@ QString SoundManager::fileExtension(const QString& name) {
 }
 
 void SoundManager::update(const QString& name, const QString& path, const QString& hash) {
-  Download::start(_context.requests, _context.url("/get/client_audio/" + name + fileExtension(name)), path, hash, this,
-                  [this, name](bool committed) { request_response_audio(name, committed); });
+  _context.requests.server_download(_context.url("/get/client_audio/" + name + fileExtension(name)), path, hash, this,
+                                    [this, name](bool committed) { request_response_audio(name, committed); });
 }
 
 void SoundManager::request_response_audio(const QString& name, bool committed) {

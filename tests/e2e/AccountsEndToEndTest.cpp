@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "TestServices.h"
 #include "ServerProcess.h"
 #include "data/clans/Clans.h"
 #include "data/users/Users.h"
@@ -88,8 +89,7 @@ bool AccountsEndToEndTest::startServer() {
 
 bool AccountsEndToEndTest::startClient() {
   _client.reset();
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = _server->baseUrl();
+  ClientSettings settings = TestServices::settingsFor(_server->baseUrl());
   _client = std::make_unique<GlobalServices>(settings, _clientData->path());
   _client->frameClock().start();
   return true;
@@ -146,7 +146,7 @@ void AccountsEndToEndTest::logInWithClanAndSaveATeam() {
   QCOMPARE(accepted.size(), 1);
 
   std::shared_ptr<User> user = session.current_user;
-  QVERIFY(user && user->valid_user);
+  QVERIFY(user && user->valid_user());
   QCOMPARE(user->getID(), id);
   QCOMPARE(user->getName(), "Mara Quill");
   QVERIFY(user->data.contains("unlocked"));  // the owner sees private members
@@ -170,16 +170,16 @@ void AccountsEndToEndTest::logInWithClanAndSaveATeam() {
   connect(user.get(), &User::finished_loading, &reloaded, &Listener::finished);
   user->setTeam(saved, &lobby, &Listener::finished);
   QTRY_COMPARE_WITH_TIMEOUT(lobby.loaded, 1, kWait);
-  QVERIFY(user->_team_updated_success);
+  QVERIFY(user->team_updated_success());
   QTRY_COMPARE_WITH_TIMEOUT(reloaded.loaded, 1, kWait);  // the record was fetched again
   QCOMPARE(user->getTeam(), saved);
   QCOMPARE(user->getClan()->getName(), "Wolves");
 
   // A team of characters the player does not have is refused.
-  user->_team_updated_success = false;
+  user->reset_team_updated_success();
   user->setTeam("999|998|997", &lobby, &Listener::finished);
   QTRY_COMPARE_WITH_TIMEOUT(lobby.loaded, 2, kWait);
-  QVERIFY(!user->_team_updated_success);
+  QVERIFY(!user->team_updated_success());
   QCOMPARE(user->getTeam(), saved);
 
   QSignalSpy updated(user.get(), &User::data_updated);
@@ -229,7 +229,7 @@ void AccountsEndToEndTest::anotherPlayersAccountStaysTheirs() {
   Listener page;
   std::shared_ptr<User> osric = _client->users().getUser(other, &page, &Listener::finished);
   QTRY_COMPARE_WITH_TIMEOUT(page.loaded, 1, kWait);
-  QVERIFY(osric->valid_user);
+  QVERIFY(osric->valid_user());
   QCOMPARE(osric->getName(), "Osric Fen");
   for (const char* key : {"unlocked", "missions", "mission_goals", "user_titles"}) {
     QVERIFY2(!osric->data.contains(key), key);
@@ -240,7 +240,7 @@ void AccountsEndToEndTest::anotherPlayersAccountStaysTheirs() {
   Listener lobby;
   osric->setTeam("1|2|3", &lobby, &Listener::finished);
   QTRY_COMPARE_WITH_TIMEOUT(lobby.loaded, 1, kWait);
-  QVERIFY(!osric->_team_updated_success);
+  QVERIFY(!osric->team_updated_success());
   QCOMPARE(post("set/team/", {{"userID", std::to_string(other)}, {"team", "1|2|3"}, {"sk", session.skValue()}}),
            "F");
   // Nor reads his characters and missions.

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "TestServices.h"
 #include "ingame/loading/Main.h"
 #include "LocalServer.h"
 #include "ingame/Screens.h"
@@ -58,8 +59,7 @@ void FrameEndToEndTest::initTestCase() {
 }
 
 void FrameEndToEndTest::loadingHandsOverToTheLogInScreenInsideTheFrame() {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = _world.server.baseUrl();
+  ClientSettings settings = TestServices::settingsFor(_world.server.baseUrl());
   settings.forumUrl = QStringLiteral("https://boards.triad.test/");
   GlobalServices globals(settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   Menubar frame(gameScreens());

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "TestServices.h"
 #include "ingame/loading/LoadingProgressBar.h"
 #include "ingame/loading/Main.h"
 #include "LocalServer.h"
@@ -59,8 +60,7 @@ QString cacheDirectory(wire::RecordKind kind) {
 // One start of the client, as main() makes it, stopped at the hand-over.
 struct ClientStart {
   explicit ClientStart(const QString& baseUrl) {
-    ClientSettings settings = ClientSettings::defaults();
-    settings.baseUrl = baseUrl;
+    ClientSettings settings = TestServices::settingsFor(baseUrl);
     services = std::make_unique<GlobalServices>(
         settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     started = std::make_unique<QSignalSpy>(&services->requests(), &Requests::started);

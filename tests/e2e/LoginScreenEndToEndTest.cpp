@@ -12,7 +12,8 @@
 
 #include <memory>
 
-#include "../client/PlayerInput.h"
+#include "PlayerInput.h"
+#include "TestServices.h"
 #include "LocalServer.h"
 #include "ingame/Screens.h"
 #include "data/users/User.h"
@@ -37,8 +38,7 @@ const QString kPassword = QStringLiteral("moon \"tide\" \\ пароль");
 // One run of the client up to the log-in screen, without the loading screen.
 struct Client {
   explicit Client(const QString& baseUrl) {
-    ClientSettings settings = ClientSettings::defaults();
-    settings.baseUrl = baseUrl;
+    ClientSettings settings = TestServices::settingsFor(baseUrl);
     services = std::make_unique<GlobalServices>(settings,
                                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     services->frameClock().start();

@@ -1,5 +1,6 @@
 #include "data/characters/Characters.h"
 
+#include "data/DigestTable.h"
 #include "data/PictureSync.h"
 #include "singletons/FileManager.h"
 
@@ -36,6 +37,14 @@ void Characters::loadRenderBackgroundpics(const QString& digest) {
               {"/get/characters/renderpic_background.png", context().files.getRenderBackgroundpicPath(),
                "render backgrounds"},
               digest, render_backgroundpics, _updating, true);
+}
+
+void Characters::loadPictures(const wire::Json& table) {
+  loadFacepics(DigestTable::pictureDigest(table, "facepics"));
+  loadRenderpics(DigestTable::pictureDigest(table, "renderpics"));
+  loadTRFacepics(DigestTable::pictureDigest(table, "trfacepics"));
+  loadTRRenderpics(DigestTable::pictureDigest(table, "trrenderpics"));
+  loadRenderBackgroundpics(DigestTable::pictureDigest(table, "renderbackgroundpics"));
 }
 
 void Characters::FreeAll() {

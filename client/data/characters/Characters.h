@@ -22,6 +22,7 @@ class Characters : public CatalogStore<Character> {
   void loadTRFacepics(const QString& digest);
   void loadTRRenderpics(const QString& digest);
   void loadRenderBackgroundpics(const QString& digest);
+  void loadPictures(const wire::Json& table) override;
 
   // Before quitting: drops the links between characters and skills, then every record.
   void FreeAll();

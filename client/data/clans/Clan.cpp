@@ -2,7 +2,6 @@
 
 #include "data/MemberForms.h"
 #include "data/clans/Clans.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/DateText.h"
 
@@ -24,7 +23,7 @@ bool isClanObject(const wire::Json& object) {
 }  // namespace
 
 Clan::Clan(Clans& clans, qint64 id)
-    : AccountRecord(clans.context(), QStringLiteral("/get/clan/pics/")), _clans(clans), _id(id) {}
+    : AccountRecord(clans), _clans(clans), _id(id) {}
 
 QString Clan::getBio() const {
   const auto bio = data.is_object() ? data.find("bio") : data.end();
@@ -41,20 +40,13 @@ double Clan::getWinPercentage() const {
   return games == 0 ? 100.0 : static_cast<double>(getWins()) * 100.0 / static_cast<double>(games);
 }
 
-QImage Clan::getClanpic() const { return getHasImageType() > 0 ? clanpic : _clans.default_clanpic; }
+QImage Clan::getClanpic() const { return getHasImageType() > 0 ? _clanpic : _clans.default_clanpic(); }
 
 std::optional<QString> Clan::getClanpicOgv() const {
-  return getHasImageType() == 2 ? clanpicogv : std::nullopt;
+  return getHasImageType() == 2 ? _clanpicogv : std::nullopt;
 }
 
 void Clan::init2() { loadPictures(QString::number(_id), "c_" + QString::number(_id)); }
-
-void Clan::fetch() {
-  context().requests.server_request(context().url(QStringLiteral("/get/clan/")),
-                                    wire::Json{{"infoID", std::to_string(_id)}}, this, &Clan::_request_response);
-}
-
-void Clan::_request_response(const QString& reply) { load(wire::parse(reply.toStdString())); }
 
 void Clan::load(const wire::Json& object) {
   if (!isClanObject(object)) {

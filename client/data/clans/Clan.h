@@ -9,9 +9,6 @@ class Clan : public AccountRecord {
  public:
   Clan(Clans& clans, qint64 id);
 
-  QImage clanpic;                        // null until it has arrived
-  std::optional<QString> clanpicogv;     // the temporary video file, when there is one
-
   qint64 getID() const { return whole("id_clan"); }
   QString getName() const { return text("name"); }
   QString getAbbreviation() const { return text("abbreviation"); }
@@ -24,19 +21,18 @@ class Clan : public AccountRecord {
   // Downloads the pictures again by the kind data names now (after an upload).
   void init2();
 
-  // Asks the server for the clan; finished_loading comes with data null when the reply is
-  // no clan object.
-  void fetch();
-  // Takes an object at hand, or announces finished_loading with data null when it is none.
-  void load(const wire::Json& object);
-
  protected:
-  void setPicture(const QImage& picture) override { clanpic = picture; }
-  void setVideo(const std::optional<QString>& path) override { clanpicogv = path; }
+  void setPicture(const QImage& picture) override { _clanpic = picture; }
+  void setVideo(const std::optional<QString>& path) override { _clanpicogv = path; }
 
  private:
-  void _request_response(const QString& reply);
+  friend class Clans;  // makes the record and hands it the reply of its fetch
+
+  // Takes an object, or announces finished_loading with data null when it is none.
+  void load(const wire::Json& object);
 
   Clans& _clans;
   qint64 _id;
+  QImage _clanpic;                     // null until it has arrived
+  std::optional<QString> _clanpicogv;  // the temporary video file, when there is one
 };

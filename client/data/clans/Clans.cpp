@@ -1,16 +1,18 @@
 #include "data/clans/Clans.h"
 
-#include "data/PictureSync.h"
 #include "singletons/FileManager.h"
+#include "wire/CompactJson.h"
 
-Clans::Clans(ServiceContext& context, QObject* parent) : QObject(parent), _context(context) {}
+Clans::Clans(ServiceContext& context, QObject* parent)
+    : AccountService(context, QStringLiteral("/get/clan/pics/"), parent) {}
 
 void Clans::loadClanpics(const QString& digest) {
-  syncPicture(_context, this, {"/get/clan/default_clanpic.png", _context.files.getClanpicPath(), "default clan picture"},
-              digest, default_clanpic, _updating, false);
+  loadDefaultPicture({"/get/clan/default_clanpic.png", context().files.getClanpicPath(), "default clan picture"},
+                     digest);
 }
 
-void Clans::reset() {
-  default_clanpic = QImage();
-  _updating.reset();
+void Clans::fetch(Clan& clan, qint64 id) {
+  context().requests.server_request(context().url(QStringLiteral("/get/clan/")),
+                                    wire::Json{{"infoID", std::to_string(id)}}, &clan,
+                                    [&clan](const QString& reply) { clan.load(wire::parse(reply.toStdString())); });
 }

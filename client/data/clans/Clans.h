@@ -1,17 +1,15 @@
 #pragma once
-// Clans: records made afresh for every use, look-ups by name, and the default picture of
-// every clan without one of its own.
+// Clans: records made afresh for every use, look-ups by name, the default picture of every
+// clan without one of its own, and the fetch a clan record needs.
 #include <QImage>
-#include <QObject>
 
 #include <memory>
 
-#include "data/NameLookup.h"
-#include "data/PendingList.h"
-#include "data/ServiceContext.h"
+#include "data/AccountService.h"
 #include "data/clans/Clan.h"
+#include "singletons/Requests.h"
 
-class Clans : public QObject {
+class Clans : public AccountService {
   Q_OBJECT
  public:
   explicit Clans(ServiceContext& context, QObject* parent = nullptr);
@@ -20,7 +18,7 @@ class Clans : public QObject {
   template <class T>
   std::shared_ptr<Clan> getClan(qint64 id, T* caller, void (T::*method)()) {
     std::shared_ptr<Clan> clan = newClan(id, caller, method);
-    clan->fetch();
+    fetch(*clan, id);
     return clan;
   }
 
@@ -37,23 +35,12 @@ class Clans : public QObject {
   // clan object's JSON text, or "\"{}\"" when no clan has the name.
   template <class T>
   void getClanFromName(const QString& name, T* caller, void (T::*method)(const QString&)) {
-    NameLookup::start(_context.requests, _context.url(QStringLiteral("get/clan/")),
-                      wire::Json{{"clanname", name.toStdString()}}, this, &Clans::clanFromName, caller, method);
+    context().requests.server_request(context().url(QStringLiteral("get/clan/")),
+                                      wire::Json{{"clanname", name.toStdString()}}, caller, method);
   }
 
   void loadClanpics(const QString& digest);
-  // Forgets the picture and starts the pending list again, for a new start-up.
-  void reset();
-
-  ServiceContext& context() const { return _context; }
-
-  QImage default_clanpic;
-  // One element until the default picture is in.
-  PendingList _updating{1};
-
- signals:
-  // The raw reply of look-up number `lookup`.
-  void clanFromName(quint64 lookup, const QString& reply);
+  const QImage& default_clanpic() const { return defaultPicture(); }
 
  private:
   template <class T>
@@ -62,6 +49,6 @@ class Clans : public QObject {
     if (caller != nullptr) QObject::connect(clan.get(), &Clan::finished_loading, caller, method);
     return clan;
   }
-
-  ServiceContext& _context;
+  // finished_loading comes with data null when the reply is no clan object.
+  void fetch(Clan& clan, qint64 id);
 };

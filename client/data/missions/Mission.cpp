@@ -7,7 +7,6 @@
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
 #include "singletons/FileManager.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
@@ -76,11 +75,8 @@ void Mission::loadMissionpic(const QString& pichash) {
     missionpicArrived();
     return;
   }
-  _missions._updating.add();
-  ServiceContext& context = _missions.context();
-  context.requests.server_request(context.url(QStringLiteral("/get/missions/pics")),
-                                  wire::Json{{"id", std::to_string(position())}}, this,
-                                  &Mission::_request_missionpic_hash);
+  pending().add();
+  _missions.fetchMissionpicHash(*this);
 }
 
 void Mission::_request_missionpic_hash(const QString& reply) {
@@ -92,11 +88,10 @@ void Mission::_request_missionpic_hash(const QString& reply) {
              FileManager::fileExists(missionpicPath()) && FileManager::md5OfFile(missionpicPath()) == digest) {
     missionpicArrived();
   } else {
-    _missions._updating.add();
-    context.requests.server_download(context.url(QStringLiteral("/get/missions/pics/%1.png").arg(position())), this,
-                                     &Mission::_missionpic_downloaded, missionpicPath(), digest);
+    pending().add();
+    _missions.downloadMissionpic(*this, digest);
   }
-  _missions._updating.remove();
+  pending().remove();
 }
 
 void Mission::_missionpic_downloaded(bool committed) {
@@ -106,7 +101,7 @@ void Mission::_missionpic_downloaded(bool committed) {
     _missions.context().problems.report(
         QStringLiteral("The picture of mission %1 could not be downloaded.").arg(position()));
   }
-  _missions._updating.remove();
+  pending().remove();
 }
 
 void Mission::missionpicArrived() {

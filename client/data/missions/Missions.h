@@ -20,6 +20,10 @@ class Missions : public CatalogStore<Mission> {
   Characters& characters() const { return _characters; }
   Ranks& ranks() const { return _ranks; }
 
+  // The requests of a mission's picture; each reply goes to the mission while it lives.
+  void fetchMissionpicHash(Mission& mission);
+  void downloadMissionpic(Mission& mission, const QString& digest);
+
  private:
   Characters& _characters;
   Ranks& _ranks;

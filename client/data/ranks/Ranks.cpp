@@ -1,5 +1,6 @@
 #include "data/ranks/Ranks.h"
 
+#include "data/DigestTable.h"
 #include "data/PictureSync.h"
 #include "singletons/FileManager.h"
 
@@ -11,6 +12,8 @@ void Ranks::loadRankpics(const QString& digest) {
   syncPicture(context(), this, {"/get/ranks/rankpics.png", context().files.getRankpicPath(), "rank badges"}, digest,
               rankpics, _updating, true);
 }
+
+void Ranks::loadPictures(const wire::Json& table) { loadRankpics(DigestTable::pictureDigest(table, "rankpics")); }
 
 void Ranks::reset() {
   CatalogService::reset();

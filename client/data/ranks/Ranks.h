@@ -17,6 +17,7 @@ class Ranks : public CatalogStore<Rank> {
   const Store& _ranks() const { return records(); }
 
   void loadRankpics(const QString& digest);
+  void loadPictures(const wire::Json& table) override;
   void reset() override;
 
   QImage rankpics;  // 196 x 196, 6 a row, by rank id

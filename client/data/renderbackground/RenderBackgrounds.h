@@ -13,4 +13,6 @@ class RenderBackgrounds : public CatalogStore<RenderBackground> {
   RenderBackground* newRenderBackground(qint64 id, const QString& hash) { return newRecord(id, hash); }
   RenderBackground* getRenderBackground(const wire::Json& id) const { return getRecord(id); }
   const Store& _RenderBackgrounds() const { return records(); }
+  // Render backgrounds count toward the loaded share but do not hold the start-up back.
+  bool holdsStartup() const override { return false; }
 };

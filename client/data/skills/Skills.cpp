@@ -1,5 +1,6 @@
 #include "data/skills/Skills.h"
 
+#include "data/DigestTable.h"
 #include "data/PictureSync.h"
 #include "data/characters/Characters.h"
 #include "singletons/FileManager.h"
@@ -19,6 +20,11 @@ void Skills::loadSkillpics(const QString& digest) {
 void Skills::loadEffectpics(const QString& digest) {
   syncPicture(context(), this, {"/get/skills/effectpics.png", context().files.getEffectpicPath(), "effect icons"},
               digest, effectpics, _updating, true);
+}
+
+void Skills::loadPictures(const wire::Json& table) {
+  loadSkillpics(DigestTable::pictureDigest(table, "skillpics"));
+  loadEffectpics(DigestTable::pictureDigest(table, "effectpics"));
 }
 
 void Skills::linkSubstitutes() {

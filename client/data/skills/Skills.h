@@ -19,6 +19,7 @@ class Skills : public CatalogStore<Skill> {
 
   void loadSkillpics(const QString& digest);
   void loadEffectpics(const QString& digest);
+  void loadPictures(const wire::Json& table) override;
 
   // Before quitting: drops every skill's links, then every record.
   void FreeAll();

@@ -8,7 +8,6 @@
 #include "data/titles/Titles.h"
 #include "data/users/Users.h"
 #include "singletons/LoggedUser.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/DateText.h"
 #include "wire/FieldCode.h"
@@ -57,14 +56,14 @@ void copyMember(wire::Json& to, const wire::Json& from, std::string_view key) {
 }  // namespace
 
 User::User(Users& users, qint64 id)
-    : AccountRecord(users.context(), QStringLiteral("/get/user/pics/")), _users(users), _id(id) {}
+    : AccountRecord(users), _users(users), _id(id) {}
 
 User::~User() = default;
 
-QImage User::getUserpic() const { return getHasImageType() > 0 ? userpic : _users.default_userpic; }
+QImage User::getUserpic() const { return getHasImageType() > 0 ? _userpic : _users.default_userpic(); }
 
 std::optional<QString> User::getUserpicOgv() const {
-  return getHasImageType() == 2 ? userpicogv : std::nullopt;
+  return getHasImageType() == 2 ? _userpicogv : std::nullopt;
 }
 
 QString User::getRegisterTime() const {
@@ -107,19 +106,20 @@ QString User::getRankName(const QString& language) const {
   return rank != nullptr ? rank->getName(language) : QString();
 }
 
-qint64 User::getClanRoleBase() const { return wire::wholeOr(clan_role_permissions, "role_base", 0); }
+qint64 User::getClanRoleBase() const { return wire::wholeOr(_clanRolePermissions, "role_base", 0); }
 
 wire::Json User::getUserClanInvites() const {
-  const auto it = clan_role_permissions.is_object() ? clan_role_permissions.find("invites") : clan_role_permissions.end();
-  return it != clan_role_permissions.end() && it->is_array() ? *it : wire::Json::array();
+  const wire::Json& permissions = _clanRolePermissions;
+  const auto it = permissions.is_object() ? permissions.find("invites") : permissions.end();
+  return it != permissions.end() && it->is_array() ? *it : wire::Json::array();
 }
 
 bool User::getClanPermission(const QString& kind) const {
   if (clan == nullptr) return false;
-  if (kind == "disband") return truthIn(clan_role_permissions, "can_disband");
-  if (kind == "manage") return truthIn(clan_role_permissions, "can_manage");
-  if (kind == "xp") return truthIn(clan_role_permissions, "can_xp");
-  if (kind == "invite") return truthIn(clan_role_permissions, "can_invite");
+  if (kind == "disband") return truthIn(_clanRolePermissions, "can_disband");
+  if (kind == "manage") return truthIn(_clanRolePermissions, "can_manage");
+  if (kind == "xp") return truthIn(_clanRolePermissions, "can_xp");
+  if (kind == "invite") return truthIn(_clanRolePermissions, "can_invite");
   return false;
 }
 
@@ -168,20 +168,12 @@ qint64 User::getMissionGoalProgress(qint64 goal) const {
 
 bool User::isLoggedUser() const { return _users.links().session.current_user.get() == this; }
 
-void User::fetch() {
-  context().requests.server_request(context().url(QStringLiteral("/get/user/")),
-                                    wire::Json{{"infoID", std::to_string(_id)}, {"sk", _users.skValue()}}, this,
-                                    &User::_request_response);
-}
-
-void User::_request_response(const QString& reply) { load(wire::parse(reply.toStdString())); }
-
 void User::load(const wire::Json& object) {
   if (!isUserObject(object)) {
     emit finished_loading();
     return;
   }
-  valid_user = true;
+  _validUser = true;
   initialise(object);
 }
 
@@ -189,7 +181,7 @@ void User::initialise(const wire::Json& object) {
   keep(object);
   const qint64 clanId = whole("clan");
   if (clan == nullptr && clanId != 0) {
-    updating_clan = true;
+    _updatingClan = true;
     loadClan(clanId);
   } else {
     loadPictures();
@@ -211,30 +203,22 @@ void User::_request_clan_info() {
   if (_clan != nullptr && _clan->data.is_null()) _clan = nullptr;
   clan = _clan;
   if (clan == nullptr) {
-    clan_role_permissions = nullptr;
+    _clanRolePermissions = nullptr;
   } else {
-    context().requests.server_request(context().url(QStringLiteral("get/clan/user_permissions")),
-                                      wire::Json{{"userID", std::to_string(_id)},
-                                                 {"clanID", std::to_string(clan->getID())},
-                                                 {"sk", _users.skValue()}},
-                                      this, &User::_permissions_response);
+    _users.fetchClanPermissions(*this, *clan);
   }
-  if (updating_clan) {
-    updating_clan = false;
+  if (_updatingClan) {
+    _updatingClan = false;
     loadPictures();
   }
 }
 
 void User::_permissions_response(const QString& reply) {
   const wire::Json permissions = wire::parse(reply.toStdString());
-  if (permissions.is_object()) clan_role_permissions = permissions;
+  if (permissions.is_object()) _clanRolePermissions = permissions;
 }
 
-void User::_update_data() {
-  context().requests.server_request(context().url(QStringLiteral("/get/user/")),
-                                    wire::Json{{"infoID", _id}, {"sk", _users.skValue()}}, this,
-                                    &User::_update_data_response);
-}
+void User::_update_data() { _users.refresh(*this); }
 
 void User::_update_data_response(const QString& reply) {
   const wire::Json fresh = wire::parse(reply.toStdString());
@@ -259,16 +243,11 @@ void User::refresh(const wire::Json& fresh) {
   } else {
     _clan = nullptr;
     clan = nullptr;
-    clan_role_permissions = nullptr;
+    _clanRolePermissions = nullptr;
   }
 }
 
-void User::_update_chars_missions() {
-  const qint64 loggedId = _users.links().session.current_user ? _users.links().session.current_user->getID() : _id;
-  context().requests.server_request(context().url(QStringLiteral("/get/user/charsnmissions")),
-                                    wire::Json{{"userID", loggedId}, {"sk", _users.skValue()}}, this,
-                                    &User::_chars_missions_response);
-}
+void User::_update_chars_missions() { _users.refreshCharsAndMissions(*this); }
 
 void User::_chars_missions_response(const QString& reply) {
   if (reply.isEmpty()) return;
@@ -282,19 +261,14 @@ void User::_chars_missions_response(const QString& reply) {
   emit cnmupdated();
 }
 
-void User::postTeam(const QString& team) {
-  context().requests.server_request(
-      context().url(QStringLiteral("set/team/")),
-      wire::Json{{"userID", std::to_string(_id)}, {"team", team.toStdString()}, {"sk", _users.skValue()}}, this,
-      &User::_team_response);
-}
+void User::saveTeam(const QString& team) { _users.saveTeam(*this, team); }
 
 // "F" is a refusal and an empty reply a save that never reached the server; only another
 // answer means the team was stored.
 void User::_team_response(const QString& reply) {
   if (!reply.isEmpty() && reply != "F") {
-    _team_updated_success = true;
-    fetch();
+    _teamUpdatedSuccess = true;
+    _users.fetch(*this);
   }
   emit team_updated();
 }

@@ -21,14 +21,17 @@ class User : public AccountRecord {
   User(Users& users, qint64 id);
   ~User() override;
 
-  QImage userpic;                     // null until it has arrived
-  std::optional<QString> userpicogv;  // the temporary video file, when there is one
-  bool valid_user = false;            // set once an object with the right forms has been taken
-  std::shared_ptr<Clan> clan;         // once loaded
-  std::shared_ptr<Clan> _clan;        // the one being loaded
-  wire::Json clan_role_permissions;   // the permissions object, null until it has arrived
-  bool updating_clan = false;         // the first load waits for the clan before the pictures
-  bool _team_updated_success = false; // set by a stored team save; the caller resets it
+  // The id the record was made for.
+  qint64 id() const { return _id; }
+  // False until an object with the right forms has been taken; it stays true after.
+  bool valid_user() const { return _validUser; }
+  // True only while the first load waits for the clan before the pictures.
+  bool updating_clan() const { return _updatingClan; }
+  // Set by a team save the server stored; only the caller that reads it resets it.
+  bool team_updated_success() const { return _teamUpdatedSuccess; }
+  void reset_team_updated_success() { _teamUpdatedSuccess = false; }
+  // The permissions object, null until it has arrived and while there is no clan.
+  const wire::Json& clan_role_permissions() const { return _clanRolePermissions; }
 
   qint64 getID() const { return whole("id_user"); }
   QString getName() const { return text("name"); }
@@ -69,13 +72,6 @@ class User : public AccountRecord {
   bool hasMissionGoalProgress(qint64 goal) const;
   qint64 getMissionGoalProgress(qint64 goal) const;  // 0 without progress
 
-  // Asks the server for the account; finished_loading comes with valid_user false when the
-  // reply is no user object.
-  void fetch();
-  // Takes an object (valid_user) and loads clan and pictures, or announces finished_loading
-  // with valid_user unchanged when it is no user object.
-  void load(const wire::Json& object);
-
   // A fresh copy of the account; data_updated at the end, whatever the reply.
   void _update_data();
   // Fresh unlocked characters, missions and goal progress; cnmupdated when they came.
@@ -85,7 +81,7 @@ class User : public AccountRecord {
   template <class T>
   void setTeam(const QString& team, T* caller, void (T::*method)()) {
     if (caller != nullptr) connect(this, &User::team_updated, caller, method, Qt::UniqueConnection);
-    postTeam(team);
+    saveTeam(team);
   }
   // Takes _clan as clan and asks for its permissions; with no clan the permissions go.
   void _request_clan_info();
@@ -96,20 +92,24 @@ class User : public AccountRecord {
   void data_updated();
 
  protected:
-  void setPicture(const QImage& picture) override { userpic = picture; }
-  void setVideo(const std::optional<QString>& path) override { userpicogv = path; }
+  void setPicture(const QImage& picture) override { _userpic = picture; }
+  void setVideo(const std::optional<QString>& path) override { _userpicogv = path; }
 
  private:
+  friend class Users;  // makes the record and hands it the replies of its requests
+
+  // Takes an object (valid_user) and loads clan and pictures, or announces finished_loading
+  // with valid_user unchanged when it is no user object.
+  void load(const wire::Json& object);
   void initialise(const wire::Json& object);
   void loadClan(qint64 clanId);
   void loadPictures();
   void refresh(const wire::Json& fresh);
-  void postTeam(const QString& team);
+  void saveTeam(const QString& team);
   bool isLoggedUser() const;
   std::string fieldCodeBits(std::string_view key, std::size_t catalogSize) const;
   const wire::Json* missionGoal(qint64 goal) const;
 
-  void _request_response(const QString& reply);
   void _update_data_response(const QString& reply);
   void _chars_missions_response(const QString& reply);
   void _team_response(const QString& reply);
@@ -117,4 +117,12 @@ class User : public AccountRecord {
 
   Users& _users;
   qint64 _id;
+  QImage _userpic;                     // null until it has arrived
+  std::optional<QString> _userpicogv;  // the temporary video file, when there is one
+  bool _validUser = false;
+  std::shared_ptr<Clan> _clan;         // the one being loaded
+  std::shared_ptr<Clan> clan;          // once loaded
+  wire::Json _clanRolePermissions;
+  bool _updatingClan = false;
+  bool _teamUpdatedSuccess = false;
 };

@@ -1,24 +1,23 @@
 #pragma once
-// Player accounts: records made afresh for every use, look-ups by name, and the default
-// picture of every player without one of their own.
+// Player accounts: records made afresh for every use, look-ups by name, the default picture
+// of every player without one of their own, and every request a user record needs.
 #include <QImage>
-#include <QObject>
 
 #include <memory>
 
-#include "data/NameLookup.h"
-#include "data/PendingList.h"
-#include "data/ServiceContext.h"
+#include "data/AccountService.h"
 #include "data/users/User.h"
+#include "singletons/Requests.h"
 
 class Characters;
+class Clan;
 class Clans;
 class LoggedUser;
 class Missions;
 class Ranks;
 class Titles;
 
-class Users : public QObject {
+class Users : public AccountService {
   Q_OBJECT
  public:
   // What a user record reads beside the server: the clans it loads, the catalogs its getters
@@ -38,7 +37,7 @@ class Users : public QObject {
   template <class T>
   std::shared_ptr<User> getUser(qint64 id, T* caller, void (T::*method)()) {
     std::shared_ptr<User> user = newUser(id, caller, method);
-    user->fetch();
+    fetch(*user);
     return user;
   }
 
@@ -55,26 +54,22 @@ class Users : public QObject {
   // user object's JSON text, or "\"{}\"" when no account has the name.
   template <class T>
   void getUserFromName(const QString& name, T* caller, void (T::*method)(const QString&)) {
-    NameLookup::start(_context.requests, _context.url(QStringLiteral("get/user/")),
-                      wire::Json{{"username", name.toStdString()}, {"sk", skValue()}}, this, &Users::userFromName,
-                      caller, method);
+    context().requests.server_request(context().url(QStringLiteral("get/user/")),
+                                      wire::Json{{"username", name.toStdString()}, {"sk", skValue()}}, caller, method);
   }
 
   void loadUserpics(const QString& digest);
-  // Forgets the picture and starts the pending list again, for a new start-up.
-  void reset();
+  const QImage& default_userpic() const { return defaultPicture(); }
 
-  ServiceContext& context() const { return _context; }
   const Links& links() const { return _links; }
   wire::Json skValue() const;
 
-  QImage default_userpic;
-  // One element until the default picture is in.
-  PendingList _updating{1};
-
- signals:
-  // The raw reply of look-up number `lookup`.
-  void userFromName(quint64 lookup, const QString& reply);
+  // The requests of a user record; each reply goes to the record while it lives.
+  void fetch(User& user);    // the whole account, the id as text
+  void refresh(User& user);  // the whole account, the id as a number
+  void refreshCharsAndMissions(User& user);
+  void saveTeam(User& user, const QString& team);
+  void fetchClanPermissions(User& user, const Clan& clan);
 
  private:
   template <class T>
@@ -84,6 +79,5 @@ class Users : public QObject {
     return user;
   }
 
-  ServiceContext& _context;
   Links _links;
 };

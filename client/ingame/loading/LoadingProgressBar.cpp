@@ -44,7 +44,6 @@ LoadingProgressBar::LoadingProgressBar(QWidget* parent) : QProgressBar(parent), 
 
 void LoadingProgressBar::registerWith(FileManager& files) {
   _files = &files;
-  files.progressBar = this;
   connect(&files, &FileManager::filesLoadedChanged, this, &LoadingProgressBar::filesLoadedChanged);
 }
 

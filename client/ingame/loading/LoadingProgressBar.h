@@ -13,7 +13,7 @@ class LoadingProgressBar : public QProgressBar {
  public:
   explicit LoadingProgressBar(QWidget* parent = nullptr);
 
-  // Registers the bar as the file manager's progressBar and follows its count from then on.
+  // Follows the file manager's count from then on.
   void registerWith(FileManager& files);
 
   // The share in percent, 0 to 100.

@@ -1,16 +1,8 @@
 #include "ingame/loading/Main.h"
 
+#include "data/CatalogService.h"
 #include "data/DigestTable.h"
-#include "data/characters/Characters.h"
 #include "data/clans/Clans.h"
-#include "data/classes/Classes.h"
-#include "data/manual/ManualItems.h"
-#include "data/missions/Missions.h"
-#include "data/ranks/Ranks.h"
-#include "data/renderbackground/RenderBackgrounds.h"
-#include "data/skills/Skills.h"
-#include "data/tags/Tags.h"
-#include "data/titles/Titles.h"
 #include "data/users/Users.h"
 #include "platform/FrameClock.h"
 #include "singletons/Assets.h"
@@ -78,50 +70,28 @@ void Main::request_response_hashtable(const QString& reply) {
   _stage = Stage::Synchronising;
   ui->Status->setText(tr("Bringing the catalog up to date…"));
 
-  auto digest = [&table](const char* key) { return DigestTable::pictureDigest(table, key); };
   globals.assets().loadAssets(table["assets"]);
   globals.soundManager().loadAudios(table["audios"]);
-  Characters& characters = globals.characters();
-  characters.loadFacepics(digest("facepics"));
-  characters.loadRenderpics(digest("renderpics"));
-  characters.loadTRFacepics(digest("trfacepics"));
-  characters.loadTRRenderpics(digest("trrenderpics"));
-  characters.loadRenderBackgroundpics(digest("renderbackgroundpics"));
-  globals.skills().loadSkillpics(digest("skillpics"));
-  globals.skills().loadEffectpics(digest("effectpics"));
-  globals.ranks().loadRankpics(digest("rankpics"));
-  globals.users().loadUserpics(digest("default_userpic"));
-  globals.clans().loadClanpics(digest("default_clanpic"));
-  // Characters come first: missions name them as rewards and skills join their owners.
-  characters.loadCharacters(table["characters"]);
-  globals.missions().loadMissions(table["missions"]);
-  globals.skills().loadSkills(table["skills"]);
-  globals.titles().loadTitles(table["titles"]);
-  globals.tags().loadTags(table["tags"]);
-  globals.ranks().loadRanks(table["ranks"]);
-  globals.classes().loadClasses(table["classes"]);
-  globals.manualItems().loadManual(table["manual"]);
-  globals.renderBackgrounds().loadRenderBackgrounds(table["render_backgrounds"]);
+  for (CatalogService* catalog : globals.catalogs()) catalog->loadPictures(table);
+  globals.users().loadUserpics(DigestTable::pictureDigest(table, "default_userpic"));
+  globals.clans().loadClanpics(DigestTable::pictureDigest(table, "default_clanpic"));
+  for (CatalogService* catalog : globals.catalogs()) {
+    const std::string_view key = wire::info(catalog->kind()).digestKey;
+    catalog->loadRecords(table[std::string(key)]);
+  }
 }
 
-// Client pictures, sounds and render backgrounds do not hold the start-up back; they only
-// count toward the share.
+// Client pictures, sounds and the kinds that do not hold the start-up back only count toward
+// the share.
 bool Main::pendingListsEmpty() const {
   GlobalServices& globals = services();
-  return globals.characters()._updating.isEmpty() && globals.skills()._updating.isEmpty() &&
-         globals.ranks()._updating.isEmpty() && globals.classes()._updating.isEmpty() &&
-         globals.manualItems()._updating.isEmpty() && globals.users()._updating.isEmpty() &&
-         globals.titles()._updating.isEmpty() && globals.missions()._updating.isEmpty() &&
-         globals.tags()._updating.isEmpty() && globals.clans()._updating.isEmpty();
+  for (const CatalogService* catalog : globals.catalogs()) {
+    if (catalog->holdsStartup() && !catalog->updating().isEmpty()) return false;
+  }
+  return globals.users().updating().isEmpty() && globals.clans().updating().isEmpty();
 }
 
-bool Main::nothingUnderWay() const {
-  const Requests& requests = services().requests();
-  for (auto pool : {Requests::Pool::Server, Requests::Pool::Download, Requests::Pool::Images, Requests::Pool::Ogv}) {
-    if (requests.queued(pool) > 0 || requests.underWay(pool) > 0) return false;
-  }
-  return true;
-}
+bool Main::nothingUnderWay() const { return services().requests().idle(); }
 
 // The done test runs from the frame after the lists first empty, and again whenever the count
 // has moved since, so a late download still lets the screen go. Once nothing is under way

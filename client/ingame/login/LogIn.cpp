@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "data/options/OptionsStore.h"
-#include "ingame/login/LoginAttempt.h"
 #include "platform/RichText.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -316,8 +315,9 @@ void LogIn::emptyAndMaskPassword() {
 
 void LogIn::post(const QString& path, const wire::Json& body, const RememberedLogin& credentials,
                  void (LogIn::*handler)(const QString&, const RememberedLogin&)) {
-  auto* attempt = new LoginAttempt(
-      credentials, [this, handler](const QString& reply, const RememberedLogin& sent) { (this->*handler)(reply, sent); },
-      this);
-  services().requests().server_request(services().server().baseUrl + path, body, attempt, &LoginAttempt::reply);
+  // The credentials travel with the request, so the reply is matched to exactly those that earned it.
+  services().requests().server_request(services().server().baseUrl + path, body, this,
+                                       [this, handler, credentials](const QString& reply) {
+                                         (this->*handler)(reply, credentials);
+                                       });
 }

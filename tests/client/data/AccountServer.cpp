@@ -5,10 +5,7 @@
 #include "platform/FrameClock.h"
 #include "wire/CompactJson.h"
 
-AccountServer::AccountServer() {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = _http.baseUrl();
-  _services = std::make_unique<GlobalServices>(settings, _dir.path());
+AccountServer::AccountServer() : _services(_http.baseUrl()) {
   _services->frameClock().start();
 }
 

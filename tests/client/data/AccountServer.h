@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TestHttpServer.h"
-#include "singletons/GlobalServices.h"
+#include "TestServices.h"
 #include "wire/Json.h"
 
 class AccountServer {
@@ -22,9 +22,9 @@ class AccountServer {
   ~AccountServer();
 
   GlobalServices& operator*() const { return *_services; }
-  GlobalServices* operator->() const { return _services.get(); }
+  GlobalServices* operator->() const { return _services.operator->(); }
   TestHttpServer& http() { return _http; }
-  QString dataDir() const { return _dir.path(); }
+  QString dataDir() const { return _services.dataDir(); }
 
   // The reply of a path as the client writes it ("/get/user/", "set/team/").
   void respond(const QString& path, const std::string& body, int status = 200);
@@ -37,8 +37,7 @@ class AccountServer {
   std::string serverPath(const QString& path) const;
 
   TestHttpServer _http;
-  QTemporaryDir _dir;
-  std::unique_ptr<GlobalServices> _services;
+  TestServices _services;
 };
 
 // A user object with every member the client reads; tests change what they look at.

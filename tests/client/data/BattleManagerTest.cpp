@@ -28,6 +28,7 @@ class BattleManagerTest : public QObject {
   void noAnswerOutsideAMatch_data();
   void noAnswerOutsideAMatch();
   void matchIdKeepsItsFirstValue();
+  void aStateThatIsNoObjectIsHeldAsNone();
 
  private:
   std::unique_ptr<AccountServer> _server;
@@ -64,19 +65,21 @@ void BattleManagerTest::turns() {
   (*_server)->loggedUser().current_user =
       (*_server)->users().getUserWithData(player, &_listener, &Listener::finished, userObject(player));
   BattleManager& battle = (*_server)->battleManager();
-  battle.during_match = true;
-  battle.matchState = state(turn);
-  battle.turn_passed_request = passing;
+  battle.set_during_match(true);
+  battle.set_matchState(state(turn));
+  battle.set_turn_passed_request(passing);
   QCOMPARE(battle.is_my_turn(), mine);
 }
 
 void BattleManagerTest::entries() {
   BattleManager& battle = (*_server)->battleManager();
-  battle.during_match = true;
-  battle.matchState = state(3);
-  battle.user_is_first = true;
+  battle.set_during_match(true);
+  battle.set_matchState(state(3, 9, 5));
+  QCOMPARE(battle.get_user(), state(3, 9, 5)["users_state"][0]);
+  QVERIFY(battle.user_is_first());
+  battle.set_matchState(state(3));
   QCOMPARE(battle.get_user(), state(3)["users_state"][1]);
-  QVERIFY(!battle.user_is_first);
+  QVERIFY(!battle.user_is_first());
   QCOMPARE(battle.get_enemy(), state(3)["users_state"][0]);
 }
 
@@ -94,8 +97,8 @@ void BattleManagerTest::noAnswerOutsideAMatch() {
   QFETCH(bool, during);
   QFETCH(wire::Json, held);
   BattleManager& battle = (*_server)->battleManager();
-  battle.during_match = during;
-  battle.matchState = held;
+  battle.set_during_match(during);
+  battle.set_matchState(held);
   QVERIFY(battle.get_user().is_null());
   QVERIFY(battle.get_enemy().is_null());
   QVERIFY(!battle.is_my_turn());
@@ -103,17 +106,34 @@ void BattleManagerTest::noAnswerOutsideAMatch() {
 
 void BattleManagerTest::matchIdKeepsItsFirstValue() {
   BattleManager& battle = (*_server)->battleManager();
-  battle.during_match = true;
-  battle.matchState = state(3);
+  battle.set_during_match(true);
+  battle.set_matchState(state(3));
   battle.is_my_turn();
-  QCOMPARE(battle.current_match_id, wire::Json(31));
-  QCOMPARE(battle.current_match_type, wire::Json(1));
-  battle.matchState["id_match"] = 32;
+  QCOMPARE(battle.current_match_id(), wire::Json(31));
+  QCOMPARE(battle.current_match_type(), wire::Json(1));
+  wire::Json next = state(3);
+  next["id_match"] = 32;
+  battle.set_matchState(next);
   battle.is_my_turn();
-  QCOMPARE(battle.current_match_id, wire::Json(31));
-  battle.current_match_id = nullptr;
+  QCOMPARE(battle.current_match_id(), wire::Json(31));
+
+  // The end of the match forgets it all; the next match fills its own id.
+  battle.end_match();
+  QVERIFY(!battle.during_match());
+  QVERIFY(battle.matchState().is_null());
+  QVERIFY(battle.current_match_id().is_null() && battle.current_match_type().is_null());
+  QVERIFY(!battle.user_is_first());
+  battle.set_during_match(true);
+  battle.set_matchState(next);
   battle.is_my_turn();
-  QCOMPARE(battle.current_match_id, wire::Json(32));
+  QCOMPARE(battle.current_match_id(), wire::Json(32));
+}
+
+void BattleManagerTest::aStateThatIsNoObjectIsHeldAsNone() {
+  BattleManager& battle = (*_server)->battleManager();
+  battle.set_matchState(state(3));
+  battle.set_matchState(wire::Json::array({1, 2}));
+  QVERIFY(battle.matchState().is_null());
 }
 
 QTEST_MAIN(BattleManagerTest)

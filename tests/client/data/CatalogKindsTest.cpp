@@ -1,13 +1,14 @@
 // The smaller catalog kinds: their first ids, getters and atlas cells.
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/classes/Classes.h"
 #include "data/manual/ManualItems.h"
 #include "data/ranks/Ranks.h"
 #include "data/renderbackground/RenderBackgrounds.h"
 #include "data/tags/Tags.h"
 #include "data/titles/Titles.h"
+#include "data/CatalogService.h"
 #include "singletons/FileManager.h"
 
 using wire::Json;
@@ -24,16 +25,18 @@ class CatalogKindsTest : public QObject {
  private slots:
   void titlesCountFromZero();
   void gettersOfEachKind();
+  void everyKindIsOneCatalogServiceAndCharactersComeFirst();
+  void onlyRenderBackgroundsLetTheStartUpGoWithoutThem();
 };
 
 void CatalogKindsTest::titlesCountFromZero() {
-  OfflineServices services;
+  TestServices services;
   Titles& titles = services->titles();
   loadCached(*services, titles, RecordKind::Title,
              {{{"id_title", 0}, {"names", names("Newcomer", "Novato")}},
               {{"id_title", 1}, {"names", names("Lamplighter", "Acendedor")}}},
              &Titles::loadTitles);
-  QVERIFY(titles._updating.isEmpty());
+  QVERIFY(titles.updating().isEmpty());
   QCOMPARE(services.queuedRequests(), 0);
   QCOMPARE(titles.getTitle(0)->getName(), QStringLiteral("Newcomer"));
   QCOMPARE(titles.getTitle("1")->getName("pt"), QStringLiteral("Acendedor"));
@@ -41,7 +44,7 @@ void CatalogKindsTest::titlesCountFromZero() {
 }
 
 void CatalogKindsTest::gettersOfEachKind() {
-  OfflineServices services;
+  TestServices services;
   loadCached(*services, services->ranks(), RecordKind::Rank,
              {{{"id_rank", 1}, {"names", names("Ember", "Brasa")}},
               {{"id_rank", 2}, {"names", names("Flare", "Chama")}},
@@ -79,6 +82,26 @@ void CatalogKindsTest::gettersOfEachKind() {
   QVERIFY(services->renderBackgrounds().getRenderBackground(9)->getPublic());
   QCOMPARE(tenth->getRenderbackgroundOffset(), QPoint(0, 90));
   QCOMPARE(services->renderBackgrounds()._RenderBackgrounds().size(), std::size_t{10});
+}
+
+// Missions name characters as rewards and skills join their owners, so characters load first.
+void CatalogKindsTest::everyKindIsOneCatalogServiceAndCharactersComeFirst() {
+  TestServices services;
+  QList<RecordKind> kinds;
+  for (const CatalogService* catalog : services->catalogs()) kinds << catalog->kind();
+  QCOMPARE(kinds.size(), 9);
+  QCOMPARE(kinds.first(), RecordKind::Character);
+  for (RecordKind kind : {RecordKind::Character, RecordKind::Skill, RecordKind::Rank, RecordKind::Title, RecordKind::Tag,
+                          RecordKind::Class, RecordKind::ManualItem, RecordKind::RenderBackground, RecordKind::Mission}) {
+    QCOMPARE(kinds.count(kind), 1);
+  }
+}
+
+void CatalogKindsTest::onlyRenderBackgroundsLetTheStartUpGoWithoutThem() {
+  TestServices services;
+  for (const CatalogService* catalog : services->catalogs()) {
+    QCOMPARE(catalog->holdsStartup(), catalog->kind() != RecordKind::RenderBackground);
+  }
 }
 
 QTEST_MAIN(CatalogKindsTest)

@@ -1,7 +1,7 @@
 // Character records: the hash test, the getters and look-up by id.
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "singletons/FileManager.h"
 #include "wire/Digest.h"
@@ -34,11 +34,11 @@ void CharacterTest::cachedRecordPassesOnlyWithItsDigestAndOwnHash() {
   QFETCH(QString, ownHash);
   QFETCH(QString, tableHash);
   QFETCH(bool, passes);
-  OfflineServices services;
+  TestServices services;
   const wire::Json record{{"id_character", 7}, {"name", "A"},        {"descriptions", {{"en", "x"}, {"pt", "y"}}},
                           {"tags", "1|3"},     {"position", 2},      {"public", true},
                           {"default_renderbg", 5}, {"hash", ownHash.toStdString()}};
-  services->fileManager().saveCharacterDataFile(7, textOf(record));
+  services->fileManager().saveDataFile(wire::RecordKind::Character, 7, textOf(record));
 
   Character* character = services->characters().newCharacter(7, tableHash);
 
@@ -48,7 +48,7 @@ void CharacterTest::cachedRecordPassesOnlyWithItsDigestAndOwnHash() {
 }
 
 void CharacterTest::gettersReadTheRecord() {
-  OfflineServices services;
+  TestServices services;
   wire::Json record = characterRecord(14);
   record["secret"] = 1;
   Character* character = services->characters().newCharacter(14, hashOf(RecordKind::Character, record));
@@ -75,7 +75,7 @@ void CharacterTest::gettersReadTheRecord() {
 }
 
 void CharacterTest::gettersTolerateOddMembers() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json record{{"id_character", 1}, {"name", 5},          {"descriptions", "not an object"},
                           {"tags", 7},         {"position", "3"},    {"public", 0},
                           {"secret", false},   {"default_renderbg", nullptr}};
@@ -92,7 +92,7 @@ void CharacterTest::gettersTolerateOddMembers() {
 }
 
 void CharacterTest::getCharacterTakesTextOrNumber() {
-  OfflineServices services;
+  TestServices services;
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({"a", "b", "c"}));
   QCOMPARE(characters._characters().size(), std::size_t{3});

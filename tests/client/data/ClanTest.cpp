@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "AccountServer.h"
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/clans/Clans.h"
 
 namespace {
@@ -37,7 +37,7 @@ void ClanTest::fetchedClan() {
   QTRY_COMPARE(listener.loaded, 1);
   QCOMPARE(clan->getID(), kId);
   QCOMPARE(clan->getName(), "Wolves");
-  QCOMPARE(clan->getClanpic(), server->clans().default_clanpic);
+  QCOMPARE(clan->getClanpic(), server->clans().default_clanpic());
   QCOMPARE(server.bodiesOf("/get/clan/")[0], (wire::Json{{"infoID", "7"}}));
 }
 
@@ -100,7 +100,7 @@ void ClanTest::animatedPicture() {
   QTRY_COMPARE(video.size(), 1);
   QCOMPARE(listener.loaded, 1);
   QVERIFY(clan->getClanpicOgv());
-  QCOMPARE(QFileInfo(*clan->getClanpicOgv()).fileName(), "c_7");
+  QCOMPARE(QFileInfo(*clan->getClanpicOgv()).fileName(), "0d27b40e204f8376d543259a489a14ef");  // MD5 hex of "c_7"
   QTRY_VERIFY(!clan->getClanpic().isNull());
 
   // After an upload the pictures load again.

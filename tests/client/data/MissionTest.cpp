@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
@@ -60,7 +60,7 @@ void MissionTest::requiredMissionsSplitTheText_data() {
 void MissionTest::requiredMissionsSplitTheText() {
   QFETCH(QString, required);
   QFETCH(QStringList, ids);
-  OfflineServices services;
+  TestServices services;
   wire::Json record = missionRecord(1);
   record["required_mission"] = wire::Json::parse(required.toStdString());
   QCOMPARE(fetchedMission(*services, record)->getRequiredMissions(), ids);
@@ -79,7 +79,7 @@ void MissionTest::requiredRankFollowsTheLevel_data() {
 void MissionTest::requiredRankFollowsTheLevel() {
   QFETCH(int, level);
   QFETCH(QString, rank);
-  OfflineServices services;
+  TestServices services;
   for (qint64 id : {1, 2, 3}) {
     Rank* created = services->ranks().newRank(id, hashOf(RecordKind::Rank, rankRecord(id)));
     created->_request_response(textOf(withHash(RecordKind::Rank, rankRecord(id))));
@@ -93,7 +93,7 @@ void MissionTest::requiredRankFollowsTheLevel() {
 }
 
 void MissionTest::positionFallsBackToTheId() {
-  OfflineServices services;
+  TestServices services;
   QCOMPARE(fetchedMission(*services, missionRecord(6))->getPosition(), 6);
   wire::Json placed = missionRecord(7);
   placed["position"] = 2;
@@ -101,7 +101,7 @@ void MissionTest::positionFallsBackToTheId() {
 }
 
 void MissionTest::hashWithoutGoalsOrRewardsIsTheBaseDigestDigested() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json record = missionRecord(3);
   // id, names, descriptions, location, era, required mission, required level, position (the
   // id when absent), hasImage
@@ -118,7 +118,7 @@ void MissionTest::hashWithoutGoalsOrRewardsIsTheBaseDigestDigested() {
 }
 
 void MissionTest::characterRewardSetsTheUnlockMission() {
-  OfflineServices services;
+  TestServices services;
   for (qint64 id : {12, 13}) {
     Character* character = services->characters().newCharacter(id, hashOf(RecordKind::Character, characterRecord(id)));
     character->_request_response(textOf(withHash(RecordKind::Character, characterRecord(id))));
@@ -162,7 +162,7 @@ void MissionTest::pictureStates() {
   QFETCH(int, picturesCounted);
   QFETCH(int, requestsSent);
   QFETCH(bool, showsPicture);
-  OfflineServices services;
+  TestServices services;
   FileManager& files = services->fileManager();
   const QByteArray png = pngBytes();
   if (cachedPicture) {
@@ -173,14 +173,14 @@ void MissionTest::pictureStates() {
   wire::Json record = missionRecord(4);
   record["hasImage"] = hasImage;
   record["pichash"] = wire::md5Hex(png.toStdString());
-  files.saveMissionDataFile(4, textOf(withHash(RecordKind::Mission, record)));
+  files.saveDataFile(wire::RecordKind::Mission, 4, textOf(withHash(RecordKind::Mission, record)));
 
   Mission* mission = services->missions().newMission(4, hashOf(RecordKind::Mission, record));
 
   QVERIFY(mission->loaded());
   QCOMPARE(services.filesLoaded(), 1 + picturesCounted);
   QCOMPARE(services.queuedRequests(), requestsSent);
-  QCOMPARE(services->missions()._updating.size(), 1 + requestsSent);
+  QCOMPARE(services->missions().updating().size(), 1 + requestsSent);
   QCOMPARE(mission->hasImage(), showsPicture);
 }
 
@@ -200,14 +200,14 @@ void MissionTest::missingPictureIsAskedForThenDownloaded() {
   QFETCH(bool, downloads);
   QFETCH(bool, committed);
   QFETCH(bool, shows);
-  OfflineServices services;
+  TestServices services;
   FileManager& files = services->fileManager();
   const QByteArray png = pngBytes();
   const QString digest = QString::fromStdString(wire::md5Hex(png.toStdString()));
   wire::Json record = missionRecord(4);
   record["hasImage"] = 1;
   record["pichash"] = digest.toStdString();
-  files.saveMissionDataFile(4, textOf(withHash(RecordKind::Mission, record)));
+  files.saveDataFile(wire::RecordKind::Mission, 4, textOf(withHash(RecordKind::Mission, record)));
   Missions& missions = services->missions();
   Mission* mission = missions.newMission(4, hashOf(RecordKind::Mission, record));
   QCOMPARE(services.queuedRequests(), 1);
@@ -224,7 +224,7 @@ void MissionTest::missingPictureIsAskedForThenDownloaded() {
     mission->_missionpic_downloaded(committed);
   }
 
-  QCOMPARE(missions._updating.size(), 1);  // only the loader's starting element is left
+  QCOMPARE(missions.updating().size(), 1);  // only the loader's starting element is left
   QCOMPARE(services.filesLoaded(), shows ? 2 : 1);
   QCOMPARE(mission->hasImage(), shows);
   QCOMPARE(services->loadProblems().all().size(), shows ? 0 : 1);

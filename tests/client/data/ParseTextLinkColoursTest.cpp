@@ -1,7 +1,7 @@
 // The global link colouring reads its table from manual item 23 once the manual has it.
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/manual/ManualItems.h"
 #include "singletons/ParseText.h"
 
@@ -12,7 +12,7 @@ class ParseTextLinkColoursTest : public QObject {
 };
 
 void ParseTextLinkColoursTest::tableComesFromManualItem23() {
-  OfflineServices services;
+  TestServices services;
   ParseText& parseText = services->parseText();
   QVERIFY(!parseText.load_color_table());  // no manual yet
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "platform/EncryptedFile.h"
 #include "singletons/FileManager.h"
@@ -35,19 +35,19 @@ class RecordFetchTest : public QObject {
 };
 
 void RecordFetchTest::goodReplyIsSavedAndCountedOnce() {
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   const wire::Json record = characterRecord(1);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, record).toStdString()}));
-  QCOMPARE(characters._updating.size(), 1);
+  QCOMPARE(characters.updating().size(), 1);
   QCOMPARE(services.queuedRequests(), 1);
 
   characters.getCharacter(1)->_request_response(textOf(withHash(RecordKind::Character, record)));
 
   QVERIFY(characters.getCharacter(1)->loaded());
-  QVERIFY(characters._updating.isEmpty());
+  QVERIFY(characters.updating().isEmpty());
   QCOMPARE(services.filesLoaded(), 1);
-  QCOMPARE(wire::parse(services->fileManager().readCharacterDataFile(1).value_or("").toStdString()),
+  QCOMPARE(wire::parse(services->fileManager().readDataFile(wire::RecordKind::Character, 1).value_or("").toStdString()),
            withHash(RecordKind::Character, record));
 }
 
@@ -78,7 +78,7 @@ void RecordFetchTest::badReplyIsFetchedAgainThenReported_data() {
 
 void RecordFetchTest::badReplyIsFetchedAgainThenReported() {
   QFETCH(QString, reply);
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, characterRecord(1)).toStdString()}));
   Character* character = characters.getCharacter(1);
@@ -86,27 +86,27 @@ void RecordFetchTest::badReplyIsFetchedAgainThenReported() {
   for (int fetch = 1; fetch <= kAttempts; ++fetch) {
     QCOMPARE(services.queuedRequests(), fetch);
     QVERIFY(services->loadProblems().all().isEmpty());
-    QCOMPARE(characters._updating.size(), 1);
+    QCOMPARE(characters.updating().size(), 1);
     character->_request_response(reply);
   }
 
   QCOMPARE(services.queuedRequests(), kAttempts);  // no fetch beyond the attempts
   QCOMPARE(services->loadProblems().all().size(), 1);
   QVERIFY(services->loadProblems().all().first().contains("character record 1"));
-  QVERIFY(characters._updating.isEmpty());  // the loading screen is not left waiting
+  QVERIFY(characters.updating().isEmpty());  // the loading screen is not left waiting
   QVERIFY(!character->loaded());
   QCOMPARE(services.filesLoaded(), 0);
-  QVERIFY(!services->fileManager().readCharacterDataFile(1));
-  QVERIFY(!services->fileManager().readCharacterDataFile(2));
+  QVERIFY(!services->fileManager().readDataFile(wire::RecordKind::Character, 1));
+  QVERIFY(!services->fileManager().readDataFile(wire::RecordKind::Character, 2));
 }
 
 void RecordFetchTest::staleCachedRecordCountsOnce() {
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   FileManager& files = services->fileManager();
   const wire::Json stale = withHash(RecordKind::Character, characterRecord(1));
   wire::Json fresh = characterRecord(1);
   fresh["name"] = "Ember Vale, Reforged";
-  files.saveCharacterDataFile(1, textOf(stale));
+  files.saveDataFile(wire::RecordKind::Character, 1, textOf(stale));
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({hashOf(RecordKind::Character, fresh).toStdString()}));
   QCOMPARE(services.filesLoaded(), 0);
@@ -116,14 +116,15 @@ void RecordFetchTest::staleCachedRecordCountsOnce() {
 
   QCOMPARE(services.filesLoaded(), 1);
   QCOMPARE(characters.getCharacter(1)->getName(), QStringLiteral("Ember Vale, Reforged"));
-  QCOMPARE(files.readCharacterDataFile(1).value_or(""), textOf(withHash(RecordKind::Character, fresh)));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""),
+           textOf(withHash(RecordKind::Character, fresh)));
 }
 
 void RecordFetchTest::staleCacheSurvivesFailedFetches() {
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   FileManager& files = services->fileManager();
   const QString stale = textOf(withHash(RecordKind::Character, characterRecord(1)));
-  files.saveCharacterDataFile(1, stale);
+  files.saveDataFile(wire::RecordKind::Character, 1, stale);
   Characters& characters = services->characters();
   characters.loadCharacters(wire::Json::array({wire::md5Hex("a newer version")}));
 
@@ -133,8 +134,8 @@ void RecordFetchTest::staleCacheSurvivesFailedFetches() {
 
   QCOMPARE(services.queuedRequests(), kAttempts);
   QCOMPARE(services->loadProblems().all().size(), 1);
-  QCOMPARE(files.readCharacterDataFile(1).value_or(""), stale);
-  QVERIFY(!files.readCharacterDataFile(2));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""), stale);
+  QVERIFY(!files.readDataFile(wire::RecordKind::Character, 2));
 }
 
 void RecordFetchTest::unusableCacheFileReadsAsMissing_data() {
@@ -155,12 +156,12 @@ void RecordFetchTest::unusableCacheFileReadsAsMissing() {
   QFETCH(QByteArray, plain);
   QFETCH(QString, password);
   QFETCH(bool, viaFileManager);
-  OfflineServices services(kAttempts);
+  TestServices services(TestServices::kNeverReached, kAttempts);
   FileManager& files = services->fileManager();
   const QString path = cachePath(services.dataDir(), 1);
   QVERIFY(QDir().mkpath(QFileInfo(path).path()));
   if (viaFileManager) {
-    files.saveCharacterDataFile(1, QString::fromUtf8(plain));
+    files.saveDataFile(wire::RecordKind::Character, 1, QString::fromUtf8(plain));
   } else if (!password.isEmpty()) {
     QVERIFY(EncryptedFile::write(path, plain, password));
   } else {
@@ -177,7 +178,7 @@ void RecordFetchTest::unusableCacheFileReadsAsMissing() {
   characters.getCharacter(1)->_request_response(textOf(record));
 
   QCOMPARE(services.filesLoaded(), 1);
-  QCOMPARE(files.readCharacterDataFile(1).value_or(""), textOf(record));
+  QCOMPARE(files.readDataFile(wire::RecordKind::Character, 1).value_or(""), textOf(record));
 }
 
 QTEST_MAIN(RecordFetchTest)

@@ -2,7 +2,7 @@
 // cache and from the server, and FreeAll.
 #include <QtTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "data/skills/Skills.h"
 #include "singletons/FileManager.h"
@@ -47,7 +47,7 @@ class SkillLinksTest : public QObject {
 };
 
 void SkillLinksTest::baseSkillsStaySortedById() {
-  OfflineServices services;
+  TestServices services;
   loadOwner(*services, 4);
   for (qint64 id : {9, 2, 5}) {
     const wire::Json skill = skillRecord(id, 4);
@@ -77,11 +77,12 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
   QFETCH(bool, substituteCached);
   QFETCH(bool, replacedCached);
   QFETCH(bool, replacedAnswersFirst);
-  OfflineServices services;
+  TestServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
-  if (substituteCached) files.saveSkillDataFile(1, textOf(withHash(RecordKind::Skill, substitute())));
-  if (replacedCached) files.saveSkillDataFile(2, textOf(withHash(RecordKind::Skill, replaced())));
+  if (substituteCached)
+    files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
+  if (replacedCached) files.saveDataFile(wire::RecordKind::Skill, 2, textOf(withHash(RecordKind::Skill, replaced())));
 
   Skills& skills = services->skills();
   skills.loadSkills(wire::Json::array(
@@ -94,7 +95,7 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
   if (replacedAnswersFirst) std::reverse(replies.begin(), replies.end());
   for (const auto& [skill, record] : replies) skill->_request_response(textOf(withHash(RecordKind::Skill, record)));
 
-  QVERIFY(skills._updating.isEmpty());
+  QVERIFY(skills.updating().isEmpty());
   QCOMPARE(one->replace_back.data(), two);
   QCOMPARE(two->replace_to.data(), one);
   QCOMPARE(one->replace_to.data(), nullptr);
@@ -102,7 +103,7 @@ void SkillLinksTest::substitutesLinkAlikeFromCacheAndServer() {
 }
 
 void SkillLinksTest::hashTextWritesNullOwnerAndEmptyReplacements() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json skill = skillRecord(3, nullptr);
   // id, name, en, pt, owner, tags, chakra, cooldown, classes, substitute, replace_to,
   // replace_back, targetType, targetMultiple, canUse
@@ -127,7 +128,7 @@ void SkillLinksTest::hashTextWritesNullOwnerAndEmptyReplacements() {
 }
 
 void SkillLinksTest::unknownOwnerMakesNoLink() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json skill = skillRecord(1, 99);
   Skill* created = services->skills().newSkill(1, hashOf(RecordKind::Skill, skill));
   created->_request_response(textOf(withHash(RecordKind::Skill, skill)));
@@ -136,11 +137,11 @@ void SkillLinksTest::unknownOwnerMakesNoLink() {
 }
 
 void SkillLinksTest::freeAllDropsEveryLink() {
-  OfflineServices services;
+  TestServices services;
   loadOwner(*services, 4);
   FileManager& files = services->fileManager();
-  files.saveSkillDataFile(1, textOf(withHash(RecordKind::Skill, substitute())));
-  files.saveSkillDataFile(2, textOf(withHash(RecordKind::Skill, replaced())));
+  files.saveDataFile(wire::RecordKind::Skill, 1, textOf(withHash(RecordKind::Skill, substitute())));
+  files.saveDataFile(wire::RecordKind::Skill, 2, textOf(withHash(RecordKind::Skill, replaced())));
   Skills& skills = services->skills();
   skills.loadSkills(wire::Json::array(
       {hashOf(RecordKind::Skill, substitute()).toStdString(), hashOf(RecordKind::Skill, replaced()).toStdString()}));

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "AccountServer.h"
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/characters/Characters.h"
 #include "data/clans/Clans.h"
 #include "data/missions/Missions.h"
@@ -80,7 +80,7 @@ void UserTest::fetchedUserIsValid() {
   Listener listener;
   std::shared_ptr<User> user = fetched(server, listener, userObject(kId));
   QTRY_COMPARE(listener.loaded, 1);
-  QVERIFY(user->valid_user);
+  QVERIFY(user->valid_user());
   QCOMPARE(user->getID(), kId);
   QCOMPARE(user->getName(), "Mara Quill");
   QCOMPARE(user->getTeam(), "1|2|3");
@@ -115,7 +115,7 @@ void UserTest::badReplyLeavesRecordInvalid() {
   Listener listener;
   std::shared_ptr<User> user = fetched(server, listener, reply.toStdString());
   QTRY_COMPARE(listener.loaded, 1);
-  QVERIFY(!user->valid_user);
+  QVERIFY(!user->valid_user());
   QVERIFY(user->data.is_null());
   QCOMPARE(user->getName(), QString());
 
@@ -124,7 +124,7 @@ void UserTest::badReplyLeavesRecordInvalid() {
   std::shared_ptr<User> made =
       server->users().getUserWithData(kId, &atHand, &Listener::finished, wire::parse(reply.toStdString()));
   QCOMPARE(atHand.loaded, 1);
-  QVERIFY(!made->valid_user);
+  QVERIFY(!made->valid_user());
   QTest::qWait(50);
   QCOMPARE(listener.loaded, 1);
 }
@@ -137,7 +137,7 @@ void UserTest::gettersReadTheObject() {
   };
   const wire::Json good = userObject(kId);
   std::shared_ptr<User> user = made(good);
-  QVERIFY(user->valid_user);
+  QVERIFY(user->valid_user());
   QCOMPARE(listener.loaded, 1);  // no clan, no picture: before the record was returned
   QCOMPARE(user->getRatio(), "7-2 (+0)");
   QCOMPARE(user->getWinPercentage(), 700.0 / 9.0);
@@ -147,7 +147,7 @@ void UserTest::gettersReadTheObject() {
   QCOMPARE(user->getStreak(), "0");
   QCOMPARE(user->getHighestStreak(), "4");
   QVERIFY(!user->getHideTeam());
-  QCOMPARE(user->getUserpic(), server->users().default_userpic);
+  QCOMPARE(user->getUserpic(), server->users().default_userpic());
   QVERIFY(!user->getUserpicOgv());
 
   wire::Json losing = with(with(with(good, "win", 5), "lose", 9), "streak", -2);
@@ -211,7 +211,7 @@ void UserTest::fieldCodes() {
   QFETCH(qint64, id);
   QFETCH(bool, inSet);
   // Runs are bounded by the catalogs, so these hold 30 characters and 30 missions.
-  OfflineServices services;
+  TestServices services;
   const wire::Json hashes(std::vector<std::string>(30, "0"));
   services->characters().loadCharacters(hashes);
   services->missions().loadMissions(hashes);
@@ -261,7 +261,7 @@ void UserTest::missionGoalProgress() {
 }
 
 void UserTest::catalogNames() {
-  OfflineServices services;
+  TestServices services;
   const wire::Json names = {{"en", "Newcomer"}, {"pt", "Novato"}};
   loadCached(*services, services->titles(), wire::RecordKind::Title,
              {{{"id_title", 0}, {"names", names}}, {{"id_title", 1}, {"names", {{"en", "Lamplighter"}}}}},
@@ -305,7 +305,7 @@ void UserTest::animatedPicture() {
   QTRY_COMPARE(order, QStringList({"loaded", "video"}));
   const std::optional<QString> video = user->getUserpicOgv();
   QVERIFY(video);
-  QCOMPARE(QFileInfo(*video).fileName(), "5");
+  QCOMPARE(QFileInfo(*video).fileName(), "e4da3b7fbbce2345d7772b0674a318d5");  // the MD5 hex of the user id "5"
   QFile file(*video);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("OggS video bytes"));
@@ -324,7 +324,8 @@ void UserTest::animatedPictureWithoutVideo() {
   server.respond("/get/user/pics/5.png", pngBytes(Qt::blue));
   if (blockTempFile) {
     server.respond("/get/user/pics/5.ogv", std::string("OggS video bytes"));
-    QVERIFY(QDir().mkpath(server.dataDir() + "/tempo/5/inside"));  // a directory where the file goes
+    // a directory where the file of user 5 goes
+    QVERIFY(QDir().mkpath(server.dataDir() + "/tempo/e4da3b7fbbce2345d7772b0674a318d5/inside"));
   } else {
     server.respond("/get/user/pics/5.ogv", std::string("gone"), 404);
   }
@@ -342,9 +343,9 @@ void UserTest::failedTempWriteGivesNoPath() {
   const std::optional<QString> written = files.saveTempFile("7", "bytes");
   QVERIFY(written);
   QVERIFY(QFile::exists(*written));
-  QVERIFY(QDir().mkpath(server.dataDir() + "/tempo/8/inside"));
+  // A directory where the file of id 8 (the MD5 hex of "8") goes.
+  QVERIFY(QDir().mkpath(server.dataDir() + "/tempo/c9f0f895fb98ab9159f51fd0297e236d/inside"));
   QCOMPARE(files.saveTempFile("8", "bytes"), std::nullopt);
-  QCOMPARE(files.saveTempFile("../escape", "bytes"), std::nullopt);
 }
 
 void UserTest::clanAndPermissions() {
@@ -358,7 +359,7 @@ void UserTest::clanAndPermissions() {
   QTRY_COMPARE(listener.loaded, 1);
   QVERIFY(user->getClan() != nullptr);
   QCOMPARE(user->getClan()->getName(), "Wolves");
-  QVERIFY(!user->updating_clan);
+  QVERIFY(!user->updating_clan());
   QTRY_COMPARE(user->getClanRoleBase(), 5);
   QVERIFY(user->getClanPermission("disband"));
   QVERIFY(user->getClanPermission("manage"));
@@ -377,7 +378,7 @@ void UserTest::clanThatFailsIsNoClan() {
   server.respond("/get/clan/", std::string("F"));
   std::shared_ptr<User> user = fetched(server, listener, with(userObject(kId), "clan", 7));
   QTRY_COMPARE(listener.loaded, 1);
-  QVERIFY(user->valid_user);
+  QVERIFY(user->valid_user());
   QVERIFY(user->getClan() == nullptr);
   QVERIFY(!user->getClanPermission("manage"));
   QTest::qWait(50);
@@ -392,7 +393,7 @@ void UserTest::badPermissionsGrantNothing() {
   std::shared_ptr<User> user = fetched(server, listener, with(userObject(kId), "clan", 7));
   QTRY_COMPARE(server.requestsOn("get/clan/user_permissions"), 1);
   QTest::qWait(50);
-  QVERIFY(user->clan_role_permissions.is_null());
+  QVERIFY(user->clan_role_permissions().is_null());
   QVERIFY(!user->getClanPermission("manage"));
   QCOMPARE(user->getClanRoleBase(), 0);
   QCOMPARE(user->getUserClanInvites(), wire::Json::array());
@@ -460,7 +461,7 @@ void UserTest::refreshReplacesTheClan() {
   user->_update_data();
   QTRY_COMPARE(updated.size(), 1);
   QVERIFY(user->getClan() == nullptr);
-  QVERIFY(user->clan_role_permissions.is_null());
+  QVERIFY(user->clan_role_permissions().is_null());
   QVERIFY(!user->getClanPermission("manage"));
 }
 
@@ -518,7 +519,7 @@ void UserTest::teamSave() {
   user->setTeam("4|5|6", &caller, &Listener::finished);  // connected once
   QTRY_COMPARE(saved.size(), 2);
   QCOMPARE(caller.loaded, 2);
-  QCOMPARE(user->_team_updated_success, stored);
+  QCOMPARE(user->team_updated_success(), stored);
   if (stored) QTRY_COMPARE(user->getTeam(), "4|5|6");
   QTest::qWait(50);
   QCOMPARE(server.requestsOn("/get/user/"), stored ? 2 : 0);

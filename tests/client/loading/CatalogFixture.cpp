@@ -73,7 +73,8 @@ std::string audioPath(const std::string& name) {
 
 }  // namespace
 
-CatalogFixture::CatalogFixture() {
+CatalogFixture::CatalogFixture()
+    : _loopback([this](const httplib::Request& request, httplib::Response& response) { handle(request, response); }) {
   for (qint64 id : {1, 2}) {
     setRecord(RecordKind::Character, id,
               {{"id_character", id},
@@ -126,14 +127,6 @@ CatalogFixture::CatalogFixture() {
   setFile("/get/missions/pics/1.png", png(32, 20, Qt::darkYellow));
   for (const auto& asset : kAssets) setFile(assetPath(asset.name), png(12, 12, Qt::darkBlue));
   for (const auto& audio : kAudios) setFile(audioPath(audio.name), QByteArray("sound ") + audio.name);
-
-  _server.new_task_queue = [] { return new httplib::ThreadPool(48); };
-  _server.set_keep_alive_timeout(1);
-  auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
-  _server.Post(".*", handler);
-  _server.Get(".*", handler);
-  _port = _server.bind_to_any_port("127.0.0.1");
-  _listening.emplace(_server);
 }
 
 CatalogFixture::~CatalogFixture() {
@@ -142,10 +135,10 @@ CatalogFixture::~CatalogFixture() {
     _stopping = true;
   }
   _released.notify_all();
-  _listening->stop();
+  _loopback.stop();
 }
 
-QString CatalogFixture::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }
+QString CatalogFixture::baseUrl() const { return _loopback.baseUrl(); }
 
 void CatalogFixture::setRecord(RecordKind kind, qint64 id, Json record) {
   std::lock_guard lock(_mutex);

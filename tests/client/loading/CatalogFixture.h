@@ -11,11 +11,10 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 
-#include "ListeningThread.h"
+#include "LoopbackServer.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
 
@@ -64,7 +63,5 @@ class CatalogFixture {
   std::map<std::string, int> _hits;
   bool _stopping = false;
 
-  httplib::Server _server;
-  int _port = 0;
-  std::optional<ListeningThread> _listening;
+  LoopbackServer _loopback;  // last: it stops before the state its handler reads goes
 };

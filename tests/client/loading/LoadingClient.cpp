@@ -8,11 +8,18 @@
 #include "platform/FrameClock.h"
 #include "singletons/Requests.h"
 
-LoadingClient::LoadingClient(const QString& baseUrl, const QString& dataDir, int recordFetchAttempts) {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = baseUrl;
+namespace {
+
+ClientSettings settingsFor(const QString& baseUrl, int recordFetchAttempts) {
+  ClientSettings settings = TestServices::settingsFor(baseUrl);
   settings.recordFetchAttempts = recordFetchAttempts;
-  _services = std::make_unique<GlobalServices>(settings, dataDir);
+  return settings;
+}
+
+}  // namespace
+
+LoadingClient::LoadingClient(const QString& baseUrl, const QString& dataDir, int recordFetchAttempts)
+    : _services(settingsFor(baseUrl, recordFetchAttempts), dataDir) {
   _started = std::make_unique<QSignalSpy>(&_services->requests(), &Requests::started);
   _screen = std::make_unique<Main>();
   _handedOver = std::make_unique<QSignalSpy>(_screen.get(), &Main::loginScreenRequested);
@@ -25,7 +32,6 @@ LoadingClient::~LoadingClient() {
   _handedOver.reset();
   _screen.reset();
   _started.reset();
-  _services.reset();
 }
 
 bool LoadingClient::failedShown() const {

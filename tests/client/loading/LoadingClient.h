@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "TestServices.h"
 #include "ingame/loading/Main.h"
-#include "singletons/GlobalServices.h"
 
 class LoadingClient {
  public:
@@ -25,7 +25,7 @@ class LoadingClient {
   void clickRetry();
 
  private:
-  std::unique_ptr<GlobalServices> _services;
+  TestServices _services;
   std::unique_ptr<QSignalSpy> _started;
   std::unique_ptr<Main> _screen;
   std::unique_ptr<QSignalSpy> _handedOver;

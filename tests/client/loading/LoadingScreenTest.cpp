@@ -221,7 +221,7 @@ void LoadingScreenTest::recordThatKeepsFailingIsReported() {
   QVERIFY2(client.problemText().contains("character record 2"), qPrintable(client.problemText()));
   FileManager& files = client.services().fileManager();
   QCOMPARE(files.filesLoaded(), files._totalFiles - 2);
-  QVERIFY(!files.readCharacterDataFile(1) && !files.readCharacterDataFile(2));
+  QVERIFY(!files.readDataFile(wire::RecordKind::Character, 1) && !files.readDataFile(wire::RecordKind::Character, 2));
 }
 
 void LoadingScreenTest::lateDownloadStillLetsTheScreenGo() {

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "../PlayerInput.h"
+#include "PlayerInput.h"
 #include "ingame/Screens.h"
 #include "platform/FrameClock.h"
 #include "singletons/FileManager.h"
@@ -21,10 +21,7 @@ constexpr int kWait = 20000;  // ms; a bound on waiting, never a measure
 
 }  // namespace
 
-LoginFixture::LoginFixture() {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = _server.baseUrl();
-  _services = std::make_unique<GlobalServices>(settings, _data.path());
+LoginFixture::LoginFixture() : _services(_server.baseUrl()) {
   _services->frameClock().start();
   _menubar = std::make_unique<Menubar>(gameScreens());
   serveUser(wire::compact(wire::Json{{"id_user", kUserId}, {"name", kUserName}, {"hasImage", 0}, {"clan", nullptr}}));
@@ -34,7 +31,6 @@ LoginFixture::~LoginFixture() {
   _screen.reset();
   _menubar.reset();
   _services->frameClock().stop();
-  _services.reset();
 }
 
 void LoginFixture::storeOptions(bool remember, bool autologin) const {
@@ -48,7 +44,7 @@ void LoginFixture::storeRemembered(const wire::Json& value) const { _services->f
 
 void LoginFixture::corruptRemembered() const {
   const std::string word = _services->settings().cacheWords.remember.toStdString();
-  QFile file(QDir(_data.path()).filePath(QString::fromStdString(wire::md5Hex(word))));
+  QFile file(QDir(_services.dataDir()).filePath(QString::fromStdString(wire::md5Hex(word))));
   QVERIFY(file.exists());
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("not a stored record \xff\x00\x01", 23);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestHttpServer.h"
+#include "TestServices.h"
 #include "ingame/login/LogIn.h"
 #include "singletons/GlobalServices.h"
 #include "window/Menubar.h"
@@ -67,9 +68,8 @@ class LoginFixture {
   TextEntryBox* textBox() const;
 
  private:
-  QTemporaryDir _data;
   TestHttpServer _server;
-  std::unique_ptr<GlobalServices> _services;
+  TestServices _services;
   std::unique_ptr<Menubar> _menubar;
   std::unique_ptr<LogIn> _screen;
 };

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "wire/Json.h"
 
 class ConfirmOptions;
@@ -36,7 +36,7 @@ class OptionsFixture {
   QString storedPath() const;
 
  private:
-  OfflineServices _services;
+  TestServices _services;
   QWidget _frame;
   QWidget* _menus;
   Options* _options;

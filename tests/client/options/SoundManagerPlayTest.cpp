@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "TestSounds.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundPlayer.h"
@@ -46,7 +46,7 @@ class SoundManagerPlayTest : public QObject {
     QFETCH(QString, name);
     QFETCH(int, bus);
     QFETCH(bool, loops);
-    OfflineServices services;
+    TestServices services;
     cache(services->fileManager(), name, 0.25f);
     SoundManager& sounds = services->soundManager();
     SoundPlayer* player = sounds.newPlayer(this);
@@ -60,7 +60,7 @@ class SoundManagerPlayTest : public QObject {
 
   // Each sound is heard at its own bus's volume, both under the master volume.
   void theVolumesOfTheBusesReachTheMix() {
-    OfflineServices services;
+    TestServices services;
     cache(services->fileManager(), QStringLiteral("main_theme"), 0.5f);
     cache(services->fileManager(), QStringLiteral("sfx_mouse_over"), 0.25f);
     SoundManager& sounds = services->soundManager();
@@ -89,7 +89,7 @@ class SoundManagerPlayTest : public QObject {
 
   // A sound that is not in the cache, or not a sound, leaves the player silent.
   void aMissingOrBrokenSoundPlaysNothing() {
-    OfflineServices services;
+    TestServices services;
     SoundManager& sounds = services->soundManager();
     SoundPlayer* player = sounds.newPlayer(this);
     QVERIFY(!sounds.play(*player, QStringLiteral("login_theme")));
@@ -106,7 +106,7 @@ class SoundManagerPlayTest : public QObject {
 
   // A new sound on a player replaces the one it was playing.
   void aNewSoundReplacesTheOnePlaying() {
-    OfflineServices services;
+    TestServices services;
     cache(services->fileManager(), QStringLiteral("login_theme"), 0.5f);
     cache(services->fileManager(), QStringLiteral("main_theme"), 0.125f);
     SoundManager& sounds = services->soundManager();

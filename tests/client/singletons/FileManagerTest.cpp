@@ -89,13 +89,32 @@ class FileManagerTest : public QObject {
     QVERIFY(!fileBytes(_dir.filePath(directory + "/" + md5(QString::number(id)))).contains("name"));
   }
 
+  // A known vector: with the cache word "hero", character 12 lies in "characters/" under the
+  // MD5 hex of "12", and its password is the MD5 hex of "hero" followed by that name. The
+  // stored records' word gives both their file name and the start of their password.
+  void theRecordFilePasswordIsTheDigestOfTheWordAndTheFileName() {
+    CacheWords words = ClientSettings::defaults().cacheWords;
+    words.character = "hero";
+    words.options = "opts";
+    FileManager files(_files->dataDir(), words);
+    QVERIFY(files.saveDataFile(wire::RecordKind::Character, 12, R"({"id_character":12})"));
+    QVERIFY(files.saveOptions(wire::parse(R"({"MasterSlider":0.9})")));
+
+    const QString record = _dir.filePath("characters/c20ad4d76fe97759aa27a0c99bff6710");
+    QCOMPARE(EncryptedFile::read(record, "6ed2f2f4bbc8d9426df7332437c0a0a4"),
+             std::optional<QByteArray>(R"({"id_character":12})"));
+    QCOMPARE(EncryptedFile::read(record, md5("hero")), std::nullopt);
+    QCOMPARE(EncryptedFile::read(_dir.filePath("eb4112b6a6b76c8a84808a40baa94769"), "e1766e8ee716179d5f9f8d60f6d467b6"),
+             std::optional<QByteArray>(R"({"MasterSlider":0.9})"));
+  }
+
   void aRecordDoesNotReadUnderAnotherKindsPassword() {
-    QVERIFY(_files->saveCharacterDataFile(5, R"({"id":5})"));
+    QVERIFY(_files->saveDataFile(wire::RecordKind::Character, 5, R"({"id":5})"));
     const QString name = md5("5");
-    QCOMPARE(_files->readSkillDataFile(5), std::nullopt);
+    QCOMPARE(_files->readDataFile(wire::RecordKind::Skill, 5), std::nullopt);
     QVERIFY(QFile::copy(_dir.filePath("characters/" + name), _dir.filePath("skills/" + name)));
-    QCOMPARE(_files->readSkillDataFile(5), std::nullopt);
-    QCOMPARE(_files->readCharacterDataFile(5), std::optional<QString>(R"({"id":5})"));
+    QCOMPARE(_files->readDataFile(wire::RecordKind::Skill, 5), std::nullopt);
+    QCOMPARE(_files->readDataFile(wire::RecordKind::Character, 5), std::optional<QString>(R"({"id":5})"));
   }
 
   void aDamagedFileReadsAsMissing_data() {
@@ -115,7 +134,7 @@ class FileManagerTest : public QObject {
         {_dir.filePath(md5(words.remember)), R"({"u":"someone","p":"digest"})"},
         {_dir.filePath(md5(words.groupTeams)), "[1,2]"},
     };
-    QVERIFY(_files->saveCharacterDataFile(12, R"({"id":12})"));
+    QVERIFY(_files->saveDataFile(wire::RecordKind::Character, 12, R"({"id":12})"));
     QVERIFY(_files->saveOptions(wire::parse(R"({"MasterSlider":0.9})")));
     QVERIFY(_files->saveRemember(wire::parse(R"({"u":"someone","p":"digest"})")));
     QVERIFY(_files->saveGroupTeams(wire::parse("[1,2]")));
@@ -131,7 +150,7 @@ class FileManagerTest : public QObject {
       if (damage == "otherKey") QVERIFY(EncryptedFile::write(path, plain, md5("another word")));
     }
 
-    QCOMPARE(_files->readCharacterDataFile(12), std::nullopt);
+    QCOMPARE(_files->readDataFile(wire::RecordKind::Character, 12), std::nullopt);
     QCOMPARE(text(_files->readOptions()), text(FileManager::default_options()));
     QCOMPARE(text(_files->readRemember()), QStringLiteral(R"({"u":"","p":""})"));
     QCOMPARE(text(_files->readGroupTeams()), QStringLiteral("[]"));
@@ -212,25 +231,28 @@ class FileManagerTest : public QObject {
   void aTempFileSavedTwiceHoldsTheSecondBytes() {
     const std::optional<QString> first = _files->saveTempFile("42", "first video");
     const std::optional<QString> second = _files->saveTempFile("42", "second");
-    QCOMPARE(first, std::optional<QString>(_dir.filePath("tempo/42")));
+    // Named by the MD5 hex of "42".
+    QCOMPARE(first, std::optional<QString>(_dir.filePath("tempo/a1d0c6e83f027327d8461063f4ac58a6")));
     QCOMPARE(second, first);
     QCOMPARE(fileBytes(*second), QByteArray("second"));
     QCOMPARE(QDir(_dir.filePath("tempo")).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
 
-  void aTempFileIdMustBeAPlainName_data() {
+  void aTempFileOfAnyIdLiesInsideTempo_data() {
     QTest::addColumn<QString>("id");
+    QTest::newRow("clan id") << "c_7";
     QTest::newRow("parent step") << "../escaped";
     QTest::newRow("subdirectory") << "c_1/x";
     QTest::newRow("backslash") << "c_1\\x";
     QTest::newRow("hidden") << ".hidden";
     QTest::newRow("empty") << "";
   }
-  void aTempFileIdMustBeAPlainName() {
+  void aTempFileOfAnyIdLiesInsideTempo() {
     QFETCH(QString, id);
-    QCOMPARE(_files->saveTempFile(id, "bytes"), std::nullopt);
+    QCOMPARE(_files->saveTempFile(id, "bytes"), std::optional<QString>(_dir.filePath("tempo/" + md5(id))));
     QVERIFY(!QFile::exists(_dir.filePath("escaped")));
-    QVERIFY(QDir(_dir.filePath("tempo")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QCOMPARE(QDir(_dir.filePath("tempo")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{md5(id)});
   }
 
   void removingTempFilesCreatesTheDirectory() {

@@ -3,13 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "SelfSignedCertificate.h"
 #include "StdoutCapture.h"
 #include "TestHttpServer.h"
 #include "platform/FrameClock.h"
@@ -38,7 +42,9 @@ class Catcher : public QObject {
 void ask(Requests& requests, Requests::Pool pool, const QString& url, Catcher* catcher, const QString& path = {}) {
   switch (pool) {
     case Requests::Pool::Server: requests.server_request(url, wire::Json::object(), catcher, &Catcher::onText); break;
-    case Requests::Pool::Download: requests.server_download(url, catcher, &Catcher::onFile, path); break;
+    case Requests::Pool::Download:
+      requests.server_download(url, path, {}, catcher, [catcher](bool replaced) { catcher->onFile(replaced); });
+      break;
     case Requests::Pool::Images: requests.server_download_image(url, catcher, &Catcher::onImage); break;
     case Requests::Pool::Ogv: requests.server_download_ogv(url, catcher, &Catcher::onVideo); break;
   }
@@ -96,7 +102,7 @@ class RequestsTest : public QObject {
       QCOMPARE(started.count(), frame);
       QCOMPARE(requests.underWay(Requests::Pool::Server), frame);
     }
-    QVERIFY(!requests.is_http_available());
+    QVERIFY(!requests.is_available(Requests::Pool::Server));
     QTRY_COMPARE(_server->held(), 8);
     for (int frame = 0; frame < 5; ++frame) clock.step(0.016);
     QCOMPARE(started.count(), 8);
@@ -142,12 +148,12 @@ class RequestsTest : public QObject {
     Requests requests(clock, 30);
     Catcher first;
     Catcher second;
-    QCOMPARE(requests.get_http_available(), 0);
+    QCOMPARE(requests.get_available(Requests::Pool::Server), 0);
     requests.server_request(_server->url("/echo"), wire::Json{{"who", "first"}}, &first, &Catcher::onText);
     clock.step(0.016);
     QTRY_COMPARE(first.texts.size(), 1);
 
-    QCOMPARE(requests.get_http_available(), 0);
+    QCOMPARE(requests.get_available(Requests::Pool::Server), 0);
     requests.server_request(_server->url("/echo"), wire::Json{{"who", "second"}}, &second, &Catcher::onText);
     clock.step(0.016);
     QTRY_COMPARE(second.texts.size(), 1);
@@ -259,8 +265,8 @@ class RequestsTest : public QObject {
     Requests requests(clock, 30);
     Catcher catcher;
     const QString digest = withDigest ? md5(digestRight ? fresh : QByteArray("other")) : QString();
-    requests.server_download(path.isEmpty() ? closedUrl() : _server->url(path), &catcher, &Catcher::onFile, target,
-                             digest);
+    requests.server_download(path.isEmpty() ? closedUrl() : _server->url(path), target, digest, &catcher,
+                             [&catcher](bool replaced) { catcher.onFile(replaced); });
     clock.step(0.016);
     QTRY_COMPARE(catcher.files.size(), 1);
 
@@ -272,13 +278,61 @@ class RequestsTest : public QObject {
              QFile::exists(target) ? 1 : 0);
   }
 
+  void aServerWithAnUntrustedCertificateIsRefused_data() {
+    QTest::addColumn<Requests::Pool>("pool");
+    QTest::newRow("server request") << Requests::Pool::Server;
+    QTest::newRow("file download") << Requests::Pool::Download;
+    QTest::newRow("picture download") << Requests::Pool::Images;
+    QTest::newRow("video download") << Requests::Pool::Ogv;
+  }
+  // The server's certificate is verified in every pool: one that nobody trusts ends the
+  // transfer as a failed, empty reply, and nothing of the request reaches the server.
+  void aServerWithAnUntrustedCertificateIsRefused() {
+    QFETCH(Requests::Pool, pool);
+    if (!QSslSocket::supportsSsl()) QSKIP("no TLS backend");
+    const SelfSignedCertificate made = SelfSignedCertificate::make();
+    QVERIFY(!made.certificate.isNull() && !made.key.isNull());
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(made.certificate);
+    configuration.setPrivateKey(made.key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer tls;
+    tls.setSslConfiguration(configuration);
+    QVERIFY(tls.listen(QHostAddress::LocalHost));
+    QSignalSpy handshakes(&tls, &QSslServer::startedEncryptionHandshake);
+    QByteArray received;
+    connect(&tls, &QSslServer::pendingConnectionAvailable, this, [&] {
+      QTcpSocket* socket = tls.nextPendingConnection();
+      connect(socket, &QTcpSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
+    });
+
+    QTemporaryDir dir;
+    FrameClock clock;
+    Requests requests(clock, 30);
+    Catcher catcher;
+    const QString url = QStringLiteral("https://127.0.0.1:%1/get/hashtable/").arg(tls.serverPort());
+    ask(requests, pool, url, &catcher, dir.filePath("file"));
+    clock.step(0.016);
+    QTRY_COMPARE(catcher.replies(), 1);
+
+    QVERIFY(handshakes.count() >= 1);  // the client did reach the server, and refused it there
+    QCOMPARE(requests.error(), int(QNetworkReply::SslHandshakeFailedError));
+    QCOMPARE(catcher.texts, pool == Requests::Pool::Server ? QStringList{""} : QStringList{});
+    QCOMPARE(catcher.files, pool == Requests::Pool::Download ? QList<bool>{false} : QList<bool>{});
+    QVERIFY(catcher.images.isEmpty() || catcher.images.first().isNull());
+    QVERIFY(catcher.videos.isEmpty() || catcher.videos.first().isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("file")));
+    QVERIFY(received.isEmpty());
+  }
+
   void aDownloadThatCannotBeWrittenIsNotSent() {
     QTemporaryDir dir;
     FrameClock clock;
     Requests requests(clock, 30);
     QSignalSpy started(&requests, &Requests::started);
     Catcher catcher;
-    requests.server_download(_server->url("/status/200"), &catcher, &Catcher::onFile, dir.filePath("missing/atlas"));
+    requests.server_download(_server->url("/status/200"), dir.filePath("missing/atlas"), {}, &catcher,
+                             [&catcher](bool replaced) { catcher.onFile(replaced); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write"));
     clock.step(0.016);
     QCOMPARE(catcher.files, QList<bool>{false});
@@ -327,8 +381,10 @@ class RequestsTest : public QObject {
     const std::vector<TestHttpServer::Seen> seen = _server->seen();
     QCOMPARE(seen.size(), size_t{1});
     QCOMPARE(seen.front().method, std::string("POST"));
-    // Qt normalises the path of every request it sends (QUrl::NormalizePathSegments), so the
-    // doubled slash of the URL arrives as one; the server collapses repeated slashes anyway.
+    // The URL goes out with the doubled slash, but Qt's HTTP layer writes the request line with
+    // QUrl::NormalizePathSegments however the URL is built (tolerant or strict parsing, a path
+    // set decoded, fromEncoded), so the doubled slash arrives as one; the server collapses
+    // repeated slashes anyway.
     QCOMPARE(seen.front().path, std::string("/get/skills/"));
     QCOMPARE(seen.front().contentType, std::string("text/html"));
     QCOMPARE(seen.front().body, std::string(R"({"b":1,"a":"x","n":2})"));

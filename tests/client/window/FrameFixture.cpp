@@ -2,14 +2,13 @@
 
 #include <QTest>
 
-#include "OfflineServices.h"
+#include "TestServices.h"
 #include "data/manual/ManualItems.h"
 #include "ingame/Screens.h"
 #include "platform/NodePath.h"
 #include "singletons/FileManager.h"
 
-FrameFixture::FrameFixture(const ClientSettings& settings) {
-  _services = std::make_unique<GlobalServices>(settings, _dir.path());
+FrameFixture::FrameFixture(const ClientSettings& settings) : _services(settings, QString()) {
   _frame = std::make_unique<Menubar>(gameScreens());
   _frame->show();
   QVERIFY(QTest::qWaitForWindowExposed(_frame.get()));
@@ -17,12 +16,10 @@ FrameFixture::FrameFixture(const ClientSettings& settings) {
 
 FrameFixture::~FrameFixture() {
   _frame.reset();
-  _services.reset();
 }
 
 ClientSettings FrameFixture::testSettings() {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = QStringLiteral("http://127.0.0.1:9/");
+  ClientSettings settings = TestServices::settingsFor(TestServices::kNeverReached);
   settings.forumUrl = QStringLiteral("https://boards.triad.test/");
   settings.discordUrl = QStringLiteral("https://chat.triad.test/join");
   return settings;

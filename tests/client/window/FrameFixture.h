@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "TestServices.h"
 #include "platform/ClientSettings.h"
-#include "singletons/GlobalServices.h"
 #include "window/Menubar.h"
 
 class FrameFixture {
@@ -31,8 +31,7 @@ class FrameFixture {
   void loadManual(const QString& discordItem, const QString& forumItem);
 
  private:
-  QTemporaryDir _dir;
-  std::unique_ptr<GlobalServices> _services;
+  TestServices _services;
   std::unique_ptr<Menubar> _frame;
   int _built = 0;
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The whole set of global services over a temporary data directory, with a base URL that is
-// never reached: the clock is not stepped, so requests stay queued and a test hands each
-// record its reply itself.
+// Catalog records as the server would serve them, for tests that hand records their replies
+// or fill the cache by hand.
 #include <QString>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,24 +10,6 @@
 #include "singletons/GlobalServices.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
-
-class OfflineServices {
- public:
-  explicit OfflineServices(int recordFetchAttempts = 3);
-  ~OfflineServices();
-
-  GlobalServices& operator*() const { return *_services; }
-  GlobalServices* operator->() const { return _services.get(); }
-  QString dataDir() const { return _dir.path(); }
-
-  int queuedRequests() const;
-  int queuedDownloads() const;
-  int filesLoaded() const;
-
- private:
-  QTemporaryDir _dir;
-  std::unique_ptr<GlobalServices> _services;
-};
 
 // The record with the "hash" the server would give it.
 wire::Json withHash(wire::RecordKind kind, wire::Json record);

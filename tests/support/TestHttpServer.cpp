@@ -1,21 +1,7 @@
 #include "TestHttpServer.h"
 
-namespace {
-// Every requester keeps its own connection open, so the server needs a worker for each.
-constexpr size_t kWorkers = 48;
-}  // namespace
-
-TestHttpServer::TestHttpServer() {
-  _server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  _server.set_keep_alive_timeout(1);
-  const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-    handle(request, response);
-  };
-  _server.Get(".*", handler);
-  _server.Post(".*", handler);
-  _port = _server.bind_to_any_port("127.0.0.1");
-  _listening.emplace(_server);
-}
+TestHttpServer::TestHttpServer()
+    : _loopback([this](const httplib::Request& request, httplib::Response& response) { handle(request, response); }) {}
 
 TestHttpServer::~TestHttpServer() {
   {
@@ -23,10 +9,8 @@ TestHttpServer::~TestHttpServer() {
     _stopping = true;
   }
   _released.notify_all();
-  _listening->stop();
+  _loopback.stop();
 }
-
-QString TestHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_port); }
 
 void TestHttpServer::respond(const std::string& path, int status, std::string body) {
   std::lock_guard lock(_mutex);

@@ -1,24 +1,7 @@
-#include "OfflineServices.h"
+#include "TestRecords.h"
 
-#include "singletons/FileManager.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/RecordHash.h"
-
-OfflineServices::OfflineServices(int recordFetchAttempts) {
-  ClientSettings settings = ClientSettings::defaults();
-  settings.baseUrl = QStringLiteral("http://127.0.0.1:9/");
-  settings.recordFetchAttempts = recordFetchAttempts;
-  _services = std::make_unique<GlobalServices>(settings, _dir.path());
-}
-
-OfflineServices::~OfflineServices() = default;
-
-int OfflineServices::queuedRequests() const { return _services->requests().queued(Requests::Pool::Server); }
-
-int OfflineServices::queuedDownloads() const { return _services->requests().queued(Requests::Pool::Download); }
-
-int OfflineServices::filesLoaded() const { return _services->fileManager().filesLoaded(); }
 
 wire::Json withHash(wire::RecordKind kind, wire::Json record) {
   record["hash"] = wire::recordHash(kind, record);

@@ -12,11 +12,10 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "ListeningThread.h"
+#include "LoopbackServer.h"
 
 class TestHttpServer {
  public:
@@ -32,7 +31,7 @@ class TestHttpServer {
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-  QString baseUrl() const;  // "http://127.0.0.1:PORT/"
+  QString baseUrl() const { return _loopback.baseUrl(); }  // "http://127.0.0.1:PORT/"
   QString url(const QString& path) const { return baseUrl() + path.mid(1); }
 
   void respond(const std::string& path, int status, std::string body);
@@ -45,9 +44,6 @@ class TestHttpServer {
  private:
   void handle(const httplib::Request& request, httplib::Response& response);
 
-  httplib::Server _server;
-  int _port = 0;
-  std::optional<ListeningThread> _listening;
   mutable std::mutex _mutex;
   std::condition_variable _released;
   int _permits = 0;
@@ -55,4 +51,5 @@ class TestHttpServer {
   bool _stopping = false;
   std::vector<Seen> _seen;
   std::map<std::string, std::pair<int, std::string>> _fixed;
+  LoopbackServer _loopback;  // last: it stops before the state its handler reads goes
 };

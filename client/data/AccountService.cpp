@@ -1,0 +1,37 @@
+#include "data/AccountService.h"
+
+#include "data/AccountRecord.h"
+#include "singletons/Requests.h"
+
+AccountService::AccountService(ServiceContext& context, QString picturesPath, QObject* parent)
+    : QObject(parent), _context(context), _picturesPath(std::move(picturesPath)) {}
+
+void AccountService::reset() {
+  _defaultPicture = QImage();
+  _updating.reset();
+}
+
+void AccountService::loadDefaultPicture(const PictureSource& source, const QString& digest) {
+  syncPicture(_context, this, source, digest, _defaultPicture, _updating, false);
+}
+
+void AccountService::loadPictures(AccountRecord& record, const QString& id, const QString& videoName) {
+  const QString path = _context.url(_picturesPath + id);
+  Requests& requests = _context.requests;
+  switch (record.getHasImageType()) {
+    case 1:
+      requests.server_download_image(path + ".png", &record,
+                                     [&record](const QImage& picture) { record._picture_arrived(picture); });
+      break;
+    case 2:
+      requests.server_download_ogv(path + ".ogv", &record, [&record, videoName](const QByteArray& bytes) {
+        record._video_arrived(bytes, videoName);
+      });
+      requests.server_download_image(path + ".png", &record,
+                                     [&record](const QImage& picture) { record._still_arrived(picture); });
+      break;
+    default:
+      record.announceLoaded();
+      break;
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the user and clan services share: the way to the server and the cache, the default
+// picture of every record without one of its own, the pending list the loading screen waits
+// on, and the picture downloads of their records. A record sends nothing itself: its service
+// asks the server and hands each reply to the record it is for, while that record lives.
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include "data/PendingList.h"
+#include "data/PictureSync.h"
+#include "data/ServiceContext.h"
+
+class AccountRecord;
+
+class AccountService : public QObject {
+  Q_OBJECT
+ public:
+  ServiceContext& context() const { return _context; }
+  // One element until the default picture is in.
+  const PendingList& updating() const { return _updating; }
+  // Forgets the default picture and starts the pending list again, for a new start-up.
+  void reset();
+
+  // Downloads the pictures of the kind the record's data names now; id names the files on
+  // the server, videoName the temporary file of a video.
+  void loadPictures(AccountRecord& record, const QString& id, const QString& videoName);
+
+ protected:
+  // picturesPath: where the records' own pictures are, e.g. "/get/user/pics/".
+  AccountService(ServiceContext& context, QString picturesPath, QObject* parent);
+  void loadDefaultPicture(const PictureSource& source, const QString& digest);
+  const QImage& defaultPicture() const { return _defaultPicture; }
+
+ private:
+  ServiceContext& _context;
+  QString _picturesPath;
+  QImage _defaultPicture;
+  PendingList _updating{1};
+};

@@ -40,7 +40,6 @@ Main::Main(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Main>()) 
 
   GlobalServices& globals = services();
   ui->ProgressBar->registerWith(globals.fileManager());
-  connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame);
   connect(&globals.fileManager(), &FileManager::leaveLoading, this, &Main::openLoginScreen);
   connect(ui->Retry, &QPushButton::clicked, this, &Main::retry);
   start();
@@ -78,6 +77,7 @@ void Main::request_response_hashtable(const QString& reply) {
   files._totalFiles = files_to_load;
   _stage = Stage::Synchronising;
   ui->Status->setText(tr("Bringing the catalog up to date…"));
+  connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame, Qt::UniqueConnection);
 
   auto digest = [&table](const char* key) { return DigestTable::pictureDigest(table, key); };
   globals.assets().loadAssets(table["assets"]);
@@ -126,9 +126,14 @@ bool Main::nothingUnderWay() const {
 
 // The done test runs from the frame after the lists first empty, and again whenever the count
 // has moved since, so a late download still lets the screen go. Once nothing is under way
-// and the share is short, the start-up cannot finish.
+// and the share is short, the start-up cannot finish. The screen takes frames only while it
+// synchronises.
 void Main::onFrame() {
-  if (_stage != Stage::Synchronising || !pendingListsEmpty()) return;
+  if (_stage != Stage::Synchronising) {
+    disconnect(&services().frameClock(), &FrameClock::tick, this, &Main::onFrame);
+    return;
+  }
+  if (!pendingListsEmpty()) return;
   if (!done_loading) {
     done_loading = true;
     return;

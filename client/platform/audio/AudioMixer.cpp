@@ -16,6 +16,8 @@ namespace {
 
 // Short enough that a click is heard with the press, long enough to ride out a slow frame.
 constexpr double kSinkBufferSeconds = 0.1;
+// Once the last voice has ended, the sink plays out what it holds before it is paused.
+constexpr int kDrainMs = 2 * static_cast<int>(kSinkBufferSeconds * 1000);
 constexpr int kSilentIntervalMs = 20;
 constexpr std::size_t kSilentBlockFrames = 4096;
 
@@ -24,6 +26,9 @@ constexpr std::size_t kSilentBlockFrames = 4096;
 AudioMixer::AudioMixer(QObject* parent) : QObject(parent) {
   _silentTimer.setInterval(kSilentIntervalMs);
   connect(&_silentTimer, &QTimer::timeout, this, &AudioMixer::onSilentTimer);
+  _drainTimer.setSingleShot(true);
+  _drainTimer.setInterval(kDrainMs);
+  connect(&_drainTimer, &QTimer::timeout, this, &AudioMixer::pauseSinkIfQuiet);
 }
 
 AudioMixer::~AudioMixer() {
@@ -56,15 +61,53 @@ void AudioMixer::start(const QAudioDevice& device) {
   _device->open(QIODevice::ReadOnly);
   connect(_sink, &QAudioSink::stateChanged, this, &AudioMixer::onSinkStateChanged);
   _sink->start(_device);
-  if (_sink->error() != QAudio::NoError) onSinkStateChanged(QAudio::StoppedState);
+  if (_sink->error() != QAudio::NoError) {
+    onSinkStateChanged(QAudio::StoppedState);
+  } else if (!anyPlaying()) {
+    sleep();
+  }
 }
 
 void AudioMixer::stop() {
   closeSink();
   _silentTimer.stop();
+  _silent = false;
+}
+
+bool AudioMixer::awake() const {
+  if (_sink != nullptr) return _sink->state() == QAudio::ActiveState || _sink->state() == QAudio::IdleState;
+  return _silentTimer.isActive();
+}
+
+bool AudioMixer::anyPlaying() const {
+  return std::any_of(_players.begin(), _players.end(), [](const SoundPlayer* player) { return player->_playing; });
+}
+
+void AudioMixer::wake() {
+  _drainTimer.stop();
+  if (_sink != nullptr) {
+    if (_sink->state() == QAudio::SuspendedState) _sink->resume();
+  } else if (_silent && !_silentTimer.isActive()) {
+    _pendingFrames = 0.0;
+    _sinceSilentStep.start();
+    _silentTimer.start();
+  }
+}
+
+void AudioMixer::sleep() {
+  if (_sink != nullptr) {
+    if (!_drainTimer.isActive()) _drainTimer.start();
+  } else {
+    _silentTimer.stop();
+  }
+}
+
+void AudioMixer::pauseSinkIfQuiet() {
+  if (_sink != nullptr && !anyPlaying()) _sink->suspend();
 }
 
 void AudioMixer::closeSink() {
+  _drainTimer.stop();
   if (_sink == nullptr) return;
   _sink->disconnect(this);
   _sink->stop();
@@ -83,9 +126,8 @@ void AudioMixer::onSinkStateChanged(QAudio::State state) {
 }
 
 void AudioMixer::startSilent() {
-  _pendingFrames = 0.0;
-  _sinceSilentStep.start();
-  _silentTimer.start();
+  _silent = true;
+  if (anyPlaying()) wake();
 }
 
 void AudioMixer::onSilentTimer() {
@@ -127,6 +169,8 @@ void AudioMixer::render(std::span<float> out) {
       ended.emplace_back(playing[i]);
     }
   }
+  // A listener that plays again wakes the mixer anew.
+  if (ended.size() == playing.size()) sleep();
   // Listeners may play, stop or delete players, so they hear of the ends only now.
   for (const QPointer<SoundPlayer>& player : ended) {
     if (player != nullptr) emit player->finished();

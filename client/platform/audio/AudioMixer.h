@@ -1,7 +1,8 @@
 #pragma once
 // The program's one mixer: it adds up every playing sound player, at its bus's gain, and
 // feeds the sum to the audio output. Without an output device, or once the output fails,
-// it goes on mixing into nothing on a timer, so players still advance and finish.
+// it mixes into nothing on a timer, so players still advance and finish. It sleeps while no
+// voice plays (the output paused, the timer off) and wakes when one starts.
 #include <QAudio>
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -30,7 +31,10 @@ class AudioMixer : public QObject {
   // A null device, an unsupported format or a sink that fails to start gives silent mixing.
   void start(const QAudioDevice& device = QMediaDevices::defaultAudioOutput());
   void stop();
-  bool running() const { return audible() || _silentTimer.isActive(); }
+  // Whether an output has been chosen: start() has run.
+  bool running() const { return audible() || _silent; }
+  // Whether it is mixing now: the output pulls or the silent timer runs.
+  bool awake() const;
   // Whether the mix reaches an output device.
   bool audible() const { return _sink != nullptr; }
 
@@ -44,6 +48,12 @@ class AudioMixer : public QObject {
   void attach(SoundPlayer* player);
   void detach(SoundPlayer* player);
 
+  bool anyPlaying() const;
+  // A voice started.
+  void wake();
+  // No voice plays any more.
+  void sleep();
+  void pauseSinkIfQuiet();
   void startSilent();
   void closeSink();
   void onSinkStateChanged(QAudio::State state);
@@ -53,7 +63,9 @@ class AudioMixer : public QObject {
   std::vector<SoundPlayer*> _players;
   QAudioSink* _sink = nullptr;
   MixerDevice* _device = nullptr;
+  bool _silent = false;
   QTimer _silentTimer;
+  QTimer _drainTimer;
   QElapsedTimer _sinceSilentStep;
   double _pendingFrames = 0.0;
   std::vector<float> _silentMix;

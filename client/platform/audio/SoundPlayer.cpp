@@ -18,6 +18,7 @@ void SoundPlayer::setStream(const SoundStream& stream) {
 void SoundPlayer::play() {
   _position = 0;
   _playing = !_stream.isNull();
+  if (_playing && _mixer != nullptr) _mixer->wake();
 }
 
 void SoundPlayer::stop() {

@@ -216,6 +216,32 @@ class SoundPlayerTest : public QObject {
     mixer.stop();
     QVERIFY(!mixer.running());
   }
+
+  // The silent timer runs only while a voice plays: not before the first, not after the
+  // last has ended or been stopped.
+  void theSilentMixerSleepsWhileNoVoicePlays() {
+    AudioMixer mixer;
+    mixer.start(QAudioDevice());
+    QVERIFY(mixer.running());
+    QVERIFY(!mixer.awake());
+    SoundPlayer click(mixer), theme(mixer);
+    click.setStream(SoundStream::fromBytes(makeSteadyWav(44100, 2205, 0.5f)));
+    theme.setStream(SoundStream::fromBytes(makeSteadyWav(44100, 441, 0.25f)));
+    theme.setLoop(true);
+    QSignalSpy finished(&click, &SoundPlayer::finished);
+    click.play();
+    QVERIFY(mixer.awake());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!mixer.awake());
+
+    theme.play();
+    QVERIFY(mixer.awake());
+    QTest::qWait(100);
+    QVERIFY(mixer.awake());
+    theme.stop();
+    QTRY_VERIFY(!mixer.awake());
+    QVERIFY(mixer.running());
+  }
 };
 
 QTEST_GUILESS_MAIN(SoundPlayerTest)

@@ -1,8 +1,9 @@
 #pragma once
 // The program's one mixer: it adds up every playing sound player, at its bus's gain, and
 // feeds the sum to the audio output. Without an output device, or once the output fails,
-// it mixes into nothing on a timer, so players still advance and finish. It sleeps while no
-// voice plays (the output paused, the timer off) and wakes when one starts.
+// nothing is mixed: players move on by the time that passes and finish on time, on a timer
+// that waits for the next end. The output pauses while no voice plays and wakes when one
+// starts.
 #include <QAudio>
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -10,12 +11,14 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/audio/AudioBuses.h"
 
 class MixerDevice;
+struct MixVoice;
 class QAudioSink;
 class SoundPlayer;
 
@@ -33,14 +36,14 @@ class AudioMixer : public QObject {
   void stop();
   // Whether an output has been chosen: start() has run.
   bool running() const { return audible() || _silent; }
-  // Whether it is mixing now: the output pulls or the silent timer runs.
+  // Whether it is at work now: the output pulls, or the silent timer waits for an end.
   bool awake() const;
   // Whether the mix reaches an output device.
   bool audible() const { return _sink != nullptr; }
 
   // Mixes the next out.size() / 2 stereo frames into out and moves every player on.
   void render(std::span<float> out);
-  // Mixes the given time into nothing, as the silent timer does.
+  // Moves every player on by the given time without a sound, as the silent mixer does.
   void step(double seconds);
 
  private:
@@ -49,10 +52,15 @@ class AudioMixer : public QObject {
   void detach(SoundPlayer* player);
 
   bool anyPlaying() const;
+  // Without an output: moves the players on by the time since the last catch-up.
+  void catchUp();
   // A voice started.
   void wake();
   // No voice plays any more.
   void sleep();
+  void awaitSilentEnd();
+  // Lets `move` carry the playing players on as voices, then tells those that ended.
+  void moveVoices(const std::function<void(std::span<MixVoice>)>& move);
   void pauseSinkIfQuiet();
   void startSilent();
   void closeSink();
@@ -68,5 +76,4 @@ class AudioMixer : public QObject {
   QTimer _drainTimer;
   QElapsedTimer _sinceSilentStep;
   double _pendingFrames = 0.0;
-  std::vector<float> _silentMix;
 };

@@ -217,9 +217,9 @@ class SoundPlayerTest : public QObject {
     QVERIFY(!mixer.running());
   }
 
-  // The silent timer runs only while a voice plays: not before the first, not after the
-  // last has ended or been stopped.
-  void theSilentMixerSleepsWhileNoVoicePlays() {
+  // Without an output the mixer is at work only while a voice plays toward its end: not
+  // before the first, not after the last has ended or been stopped, not for a loop alone.
+  void theSilentMixerSleepsUnlessAVoiceIsToEnd() {
     AudioMixer mixer;
     mixer.start(QAudioDevice());
     QVERIFY(mixer.running());
@@ -235,11 +235,17 @@ class SoundPlayerTest : public QObject {
     QVERIFY(!mixer.awake());
 
     theme.play();
+    QVERIFY(!mixer.awake());
+    click.play();
     QVERIFY(mixer.awake());
-    QTest::qWait(100);
-    QVERIFY(mixer.awake());
-    theme.stop();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!mixer.awake());
+    QVERIFY(theme.playing());
+
+    click.play();
+    click.stop();
     QTRY_VERIFY(!mixer.awake());
+    QCOMPARE(finished.count(), 2);
     QVERIFY(mixer.running());
   }
 };

@@ -206,6 +206,6 @@ int main(int argc, char** argv) {
   print("cold", *cold, coldFloor);
   print("warm", *warm, warmFloor);
   std::printf("loopback round trip: %.2f ms (median of %d)\n", *roundTrip, kRoundTrips);
-  std::printf("idle on the log-in screen: %.2f %% of a core over %d s\n", *idle * 100.0, kIdleSeconds);
+  std::printf("idle on the log-in screen: %.3f %% of a core over %d s\n", *idle * 100.0, kIdleSeconds);
   return 0;
 }

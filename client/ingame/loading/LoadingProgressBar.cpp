@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionProgressBar>
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +21,17 @@ struct Rgb {
 constexpr Rgb kEmptyFill{0x49, 0xa1, 0xd6};
 constexpr Rgb kFullFill{0x00, 0x20, 0x3c};
 
-// The groove stays put; only the fill colour changes as the bar grows. The groove is lighter
-// than the deep blue the fill ends in, and the fill has a rim, so a full bar still reads as full.
+// The groove and the label keep one look, set once. The fill's colour changes with every
+// count, so the bar paints the fill itself instead of parsing a style sheet each time. The
+// groove is lighter than the deep blue the fill ends in, and the fill has a rim, so a full
+// bar still reads as full.
 constexpr auto kSheet =
     "LoadingProgressBar { background-color: rgba(255, 255, 255, 26); border: 1px solid rgba(255, 255, 255, 60);"
     " border-radius: 7px; min-height: 24px; max-height: 24px; }"
-    "LoadingProgressBar::chunk { background-color: %1; border: 1px solid rgba(255, 255, 255, 90);"
-    " border-radius: 6px; margin: 1px; }"
     "QLabel#Progress { color: #ffffff; background: transparent; font-size: 12px; font-weight: 600; }";
+const QColor kFillRim(255, 255, 255, 90);
+constexpr int kFillMargin = 1;
+constexpr qreal kFillRadius = 6.0;
 
 }  // namespace
 
@@ -34,6 +39,7 @@ LoadingProgressBar::LoadingProgressBar(QWidget* parent) : QProgressBar(parent), 
   setRange(0, kSteps);
   setValue(0);
   setTextVisible(false);
+  setStyleSheet(QString::fromLatin1(kSheet));
   _progress->setObjectName(QStringLiteral("Progress"));
   _progress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* layout = new QHBoxLayout(this);
@@ -65,14 +71,31 @@ void LoadingProgressBar::filesLoadedChanged(int filesLoaded) {
 }
 
 void LoadingProgressBar::on_ProgressBar_value_changed() {
-  const QString fill = fillColor(_share).name();
-  if (fill != _fillName) {
-    _fillName = fill;
-    setStyleSheet(QString::fromLatin1(kSheet).arg(fill));
+  const QColor fill = fillColor(_share);
+  if (fill != _fill) {
+    _fill = fill;
+    update();
   }
   if (_files != nullptr && _files->_totalFiles > 0) {
     _progress->setText(shareText(_files->filesLoaded(), _files->_totalFiles));
   }
+}
+
+// The groove as the style draws it, the fill inside it as a rounded bar with a light rim.
+void LoadingProgressBar::paintEvent(QPaintEvent*) {
+  QStyleOptionProgressBar option;
+  initStyleOption(&option);
+  QPainter painter(this);
+  style()->drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, this);
+  const QRect groove = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+  const auto width = static_cast<int>(qint64{groove.width()} * (value() - minimum()) / (maximum() - minimum()));
+  const QRectF fill = QRectF(groove.x(), groove.y(), width, groove.height())
+                          .adjusted(kFillMargin, kFillMargin, -kFillMargin, -kFillMargin);
+  if (fill.width() <= 0) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(kFillRim);
+  painter.setBrush(_fill);
+  painter.drawRoundedRect(fill.adjusted(0.5, 0.5, -0.5, -0.5), kFillRadius - 0.5, kFillRadius - 0.5);
 }
 
 QString LoadingProgressBar::shareText(qint64 filesLoaded, qint64 totalFiles) {

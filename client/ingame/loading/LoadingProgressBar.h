@@ -30,11 +30,14 @@ class LoadingProgressBar : public QProgressBar {
   // The fill: "#49a1d6" at 0 blending linearly into "#00203c" at 100.
   static QColor fillColor(double share);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void filesLoadedChanged(int filesLoaded);
 
   QLabel* _progress;
   FileManager* _files = nullptr;
   double _share = 0;
-  QString _fillName;
+  QColor _fill;
 };

@@ -32,7 +32,6 @@ Main::Main(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Main>()) 
 
   GlobalServices& globals = services();
   ui->ProgressBar->registerWith(globals.fileManager());
-  connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame);
   connect(ui->Retry, &QPushButton::clicked, this, &Main::retry);
   start();
 }
@@ -69,6 +68,7 @@ void Main::request_response_hashtable(const QString& reply) {
   files._totalFiles = _files_to_load;
   _stage = Stage::Synchronising;
   ui->Status->setText(tr("Bringing the catalog up to date…"));
+  connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame, Qt::UniqueConnection);
 
   globals.assets().loadAssets(table["assets"]);
   globals.soundManager().loadAudios(table["audios"]);
@@ -95,14 +95,19 @@ bool Main::nothingUnderWay() const { return services().requests().idle(); }
 
 // The done test runs from the frame after the lists first empty, and again whenever the count
 // has moved since, so a late download still lets the screen go. Once nothing is under way
-// and the share is short, the start-up cannot finish. The screen leaves on frame time.
+// and the share is short, the start-up cannot finish. The screen takes frames only while it
+// synchronises and while it waits to leave, which it does on frame time.
 void Main::onFrame(double elapsedSeconds) {
   if (_stage == Stage::Leaving) {
     _leavingFor += elapsedSeconds;
     if (_leavingFor >= kLeaveSeconds) openLoginScreen();
     return;
   }
-  if (_stage != Stage::Synchronising || !pendingListsEmpty()) return;
+  if (_stage != Stage::Synchronising) {
+    disconnect(&services().frameClock(), &FrameClock::tick, this, &Main::onFrame);
+    return;
+  }
+  if (!pendingListsEmpty()) return;
   if (!_done_loading) {
     _done_loading = true;
     return;

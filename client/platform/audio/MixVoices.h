@@ -1,6 +1,6 @@
 #pragma once
 // The mixing arithmetic, apart from any device: every voice is added into the output at
-// its gain, and the sum is clipped to [-1, 1].
+// its gain, and the sum is clipped to [-1, 1]; or, where nobody hears, voices only move on.
 #include <cstddef>
 #include <span>
 
@@ -15,3 +15,5 @@ struct MixVoice {
 // Overwrites out (interleaved stereo) with the mix and moves each voice on by the frames it
 // played. A looping voice starts again from its first frame; an empty one ends at once.
 void mixVoices(std::span<float> out, std::span<MixVoice> voices);
+// Moves each voice on by `frames` frames as mixing them would, without a sound.
+void advanceVoices(std::size_t frames, std::span<MixVoice> voices);

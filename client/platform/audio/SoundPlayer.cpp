@@ -16,8 +16,11 @@ void SoundPlayer::setStream(const SoundStream& stream) {
 }
 
 void SoundPlayer::play() {
+  // The others move on to now first, so the new sound starts from its beginning now.
+  if (_mixer != nullptr) _mixer->catchUp();
   _position = 0;
   _playing = !_stream.isNull();
+  if (_playing && _mixer != nullptr) _mixer->wake();
 }
 
 void SoundPlayer::stop() {

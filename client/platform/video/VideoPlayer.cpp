@@ -9,18 +9,26 @@ namespace {
 constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
-VideoPlayer::VideoPlayer(FrameClock& clock, QObject* parent) : QObject(parent) {
-  connect(&clock, &FrameClock::tick, this, &VideoPlayer::advance);
-}
+VideoPlayer::VideoPlayer(FrameClock& clock, QObject* parent) : QObject(parent), _clock(clock) {}
 
 bool VideoPlayer::open(const QString& path) {
-  _playing = false;
+  setPlaying(false);
   return _video.open(path);
 }
 
 void VideoPlayer::close() {
-  _playing = false;
+  setPlaying(false);
   _video.close();
+}
+
+// The player asks for frames only while it plays.
+void VideoPlayer::setPlaying(bool playing) {
+  _playing = playing;
+  if (playing) {
+    connect(&_clock, &FrameClock::tick, this, &VideoPlayer::advance, Qt::UniqueConnection);
+  } else {
+    disconnect(&_clock, &FrameClock::tick, this, &VideoPlayer::advance);
+  }
 }
 
 bool VideoPlayer::restart() {
@@ -29,10 +37,10 @@ bool VideoPlayer::restart() {
 }
 
 void VideoPlayer::play() {
-  _playing = false;
+  setPlaying(false);
   _position = 0.0;
   if (!_video.isOpen() || !restart()) return;
-  _playing = true;
+  setPlaying(true);
   emit frameChanged();
 }
 
@@ -48,7 +56,7 @@ void VideoPlayer::advance(double seconds) {
     }
     const double duration = (_video.frameIndex() + 1) * frameTime;
     if (!_loop || !restart()) {
-      _playing = false;
+      setPlaying(false);
       if (changed) emit frameChanged();
       emit finished();
       return;

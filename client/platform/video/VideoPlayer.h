@@ -1,6 +1,6 @@
 #pragma once
-// Plays a Theora video on the frame clock: each tick moves it on by the tick's time and
-// shows the frame due then. A looping player starts again at the end and never finishes.
+// Plays a Theora video on the frame clock: while it plays, each tick moves it on by the
+// tick's time and shows the frame due then. A looping player starts again at the end and never finishes.
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -27,7 +27,7 @@ class VideoPlayer : public QObject {
   // From the first frame. A video without frames does not play.
   void play();
   // Keeps the picture that was showing.
-  void stop() { _playing = false; }
+  void stop() { setPlaying(false); }
   bool playing() const { return _playing; }
 
   const QImage& currentFrame() const { return _video.frame(); }
@@ -38,10 +38,12 @@ class VideoPlayer : public QObject {
   void finished();
 
  private:
+  void setPlaying(bool playing);
   void advance(double seconds);
   // Starts the video again at its first frame; false when it has none.
   bool restart();
 
+  FrameClock& _clock;
   TheoraVideo _video;
   bool _loop = false;
   bool _playing = false;

@@ -109,8 +109,9 @@ void LoadingScreenTest::labelIsUntouchedUntilFilesAreAnnounced() {
   server.hold("/get/hashtable/");
   LoadingClient client(server.baseUrl(), data.path());
   QTRY_COMPARE_WITH_TIMEOUT(server.hits("/get/hashtable/"), 1, kWait);
-  const quint64 frame = client.services().frameClock().frameCount();
-  QTRY_VERIFY_WITH_TIMEOUT(client.services().frameClock().frameCount() > frame + 20, kWait);
+  // The screen itself takes no frames while it waits; twenty go by for this listener.
+  QSignalSpy frames(&client.services().frameClock(), &FrameClock::tick);
+  QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 20, kWait);
   auto* bar = client.screen().findChild<LoadingProgressBar*>("ProgressBar");
   QCOMPARE(client.labelText(), QString());
   QCOMPARE(bar->shareValue(), 0.0);

@@ -216,6 +216,38 @@ class SoundPlayerTest : public QObject {
     mixer.stop();
     QVERIFY(!mixer.running());
   }
+
+  // Without an output the mixer is at work only while a voice plays toward its end: not
+  // before the first, not after the last has ended or been stopped, not for a loop alone.
+  void theSilentMixerSleepsUnlessAVoiceIsToEnd() {
+    AudioMixer mixer;
+    mixer.start(QAudioDevice());
+    QVERIFY(mixer.running());
+    QVERIFY(!mixer.awake());
+    SoundPlayer click(mixer), theme(mixer);
+    click.setStream(SoundStream::fromBytes(makeSteadyWav(44100, 2205, 0.5f)));
+    theme.setStream(SoundStream::fromBytes(makeSteadyWav(44100, 441, 0.25f)));
+    theme.setLoop(true);
+    QSignalSpy finished(&click, &SoundPlayer::finished);
+    click.play();
+    QVERIFY(mixer.awake());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!mixer.awake());
+
+    theme.play();
+    QVERIFY(!mixer.awake());
+    click.play();
+    QVERIFY(mixer.awake());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!mixer.awake());
+    QVERIFY(theme.playing());
+
+    click.play();
+    click.stop();
+    QTRY_VERIFY(!mixer.awake());
+    QCOMPARE(finished.count(), 2);
+    QVERIFY(mixer.running());
+  }
 };
 
 QTEST_GUILESS_MAIN(SoundPlayerTest)

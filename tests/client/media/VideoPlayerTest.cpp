@@ -141,6 +141,24 @@ class VideoPlayerTest : public QObject {
     QVERIFY(!player.playing());
   }
 
+  // An open player that does not play asks the clock for no frames.
+  void theClockRunsForThePlayerOnlyWhileItPlays() {
+    FrameClock clock;
+    clock.start();
+    VideoPlayer player(clock);
+    QVERIFY(player.open(_clip));
+    QVERIFY(!clock.running());
+    player.play();
+    QVERIFY(clock.running());
+    player.stop();
+    QTRY_VERIFY(!clock.running());
+    player.play();
+    QVERIFY(clock.running());
+    QSignalSpy finished(&player, &VideoPlayer::finished);
+    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY(!clock.running());
+  }
+
   void aVideoThatCannotBeReadDoesNotPlay() {
     const QString path = _dir.filePath("not-a-video.ogv");
     QVERIFY(writeTestFile(path, QByteArray(1000, 'x')));

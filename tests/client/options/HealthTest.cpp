@@ -18,6 +18,26 @@ class HealthTest : public QObject {
     QVERIFY(!bar.moving());
   }
 
+  // An idle frame clock stops; a bar that starts moving wakes it, and it stops again once
+  // the bar has reached its target. Frames come by themselves: nothing steps the clock here.
+  void anIdleClockWakesForTheBarAndStopsAfterIt() {
+    FrameClock clock;
+    clock.start();
+    AnimatedHealthBar bar(clock);
+    QVERIFY(!clock.running());
+    bar.speed = 200.0;
+    bar.updateHealth(45.0);
+    QVERIFY(clock.running());
+    QTRY_COMPARE(bar.current_health, 45.0);
+    QTRY_VERIFY(!bar.moving());
+    QTRY_VERIFY(!clock.running());
+
+    bar.updateHealth(40.0);
+    QVERIFY(clock.running());
+    QTRY_COMPARE(bar.text(), QStringLiteral("40"));
+    QTRY_VERIFY(!clock.running());
+  }
+
   void glidesOnTheFrameClock_data() {
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "server/core/catalog/RecordFlag.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
@@ -23,13 +24,6 @@ std::array<long long, 5> fiveNumbers(const wire::Json& record, std::string_view 
   return numbers;
 }
 
-bool flag(const wire::Json& record, std::string_view key) {
-  const auto member = record.find(key);
-  if (member == record.end()) return false;
-  if (member->is_boolean()) return member->get<bool>();
-  return wire::toWhole(*member).value_or(0) != 0;
-}
-
 }  // namespace
 
 Loadouts loadoutsOf(const Catalog& catalog) {
@@ -37,7 +31,7 @@ Loadouts loadoutsOf(const Catalog& catalog) {
   for (const ServedRecordText& served : catalog.records[static_cast<std::size_t>(wire::RecordKind::Skill)]) {
     const wire::Json skill = wire::parse(served.text);
     const auto owner = wire::toWhole(skill.value("character_owner", wire::Json()));
-    if (!owner || flag(skill, "substitute")) continue;
+    if (!owner || recordFlag(skill, "substitute")) continue;
     std::vector<SkillSheet>& skills = loadouts.skillsOf[*owner];
     if (skills.size() == kSkillsPerCharacter) continue;
     skills.push_back(SkillSheet{.id = wire::wholeOr(skill, "id_skill", 0),
@@ -45,8 +39,8 @@ Loadouts loadoutsOf(const Catalog& catalog) {
                                 .classes = fiveNumbers(skill, "classes"),
                                 .cooldown = wire::wholeOr(skill, "cooldown", 0),
                                 .targetType = wire::wholeOr(skill, "targetType", 0),
-                                .targetMultiple = flag(skill, "targetMultiple"),
-                                .canUse = flag(skill, "canUse")});
+                                .targetMultiple = recordFlag(skill, "targetMultiple"),
+                                .canUse = recordFlag(skill, "canUse")});
   }
   return loadouts;
 }

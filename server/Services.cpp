@@ -3,6 +3,7 @@
 #include "server/api/AccountsApi.h"
 #include "server/api/CatalogApi.h"
 #include "server/api/ClansApi.h"
+#include "server/api/MatchmakingApi.h"
 #include "server/api/PicturesApi.h"
 #include "server/api/UsersApi.h"
 #include "server/core/catalog/PackLayout.h"
@@ -25,12 +26,14 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
                    std::string secretKey, Clock clock)
     : catalog_(catalog),
       roster_(catalog::rosterOf(catalog)),
+      loadouts_(catalog::loadoutsOf(catalog)),
       sealer_(std::move(secretKey)),
       sessions(store, clock, settings.sessionLifetimeSeconds),
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
       users(store, roster_),
       clans(store, clock),
-      pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")) {}
+      pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
+      matchmaking(store, users, loadouts_, clock) {}
 
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);
@@ -39,6 +42,7 @@ void Services::addRoutes(api::Router& router) {
   api::addUserRoutes(sessionRoutes, users);
   api::addClanRoutes(router, sessionRoutes, clans);
   api::addPictureRoutes(router, pictures);
+  api::addMatchmakingRoutes(sessionRoutes, matchmaking);
 }
 
 }  // namespace server

@@ -10,7 +10,9 @@
 #include "server/core/accounts/Sessions.h"
 #include "server/core/catalog/Catalog.h"
 #include "server/core/catalog/Roster.h"
+#include "server/core/catalog/Loadouts.h"
 #include "server/core/clans/Clans.h"
+#include "server/core/matchmaking/Matchmaking.h"
 #include "server/core/pictures/Pictures.h"
 #include "server/core/users/Users.h"
 #include "server/store/Store.h"
@@ -29,6 +31,7 @@ class Services {
  private:
   const catalog::Catalog& catalog_;
   const catalog::Roster roster_;
+  const catalog::Loadouts loadouts_;
   const accounts::Sealer sealer_;
 
  public:
@@ -37,6 +40,7 @@ class Services {
   users::Users users;
   clans::Clans clans;
   pictures::Pictures pictures;
+  matchmaking::Matchmaking matchmaking;
 };
 
 }  // namespace server

@@ -113,6 +113,35 @@ const std::vector<Migration>& migrations() {
           UNIQUE (id_clan, id_user)
         );
       )sql"},
+      // Searches for a match and the matches they made. A player has one search at most and
+      // one running match at most (the primary keys hold it against racing requests).
+      {3, R"sql(
+        CREATE TABLE match_searches (
+          id_user INTEGER PRIMARY KEY REFERENCES users (id_user) ON DELETE CASCADE,
+          match_type INTEGER NOT NULL CHECK (match_type BETWEEN 0 AND 2),
+          user_level INTEGER NOT NULL,        -- taken from the account at entry
+          opponent INTEGER REFERENCES users (id_user) ON DELETE CASCADE,  -- private: the named player
+          entered_at INTEGER NOT NULL,
+          polled_at INTEGER NOT NULL          -- a search not polled for a while is dropped
+        );
+        CREATE INDEX match_searches_by_kind ON match_searches (match_type, entered_at);
+        CREATE INDEX match_searches_by_poll ON match_searches (polled_at);
+        CREATE TABLE matches (
+          id_match INTEGER PRIMARY KEY,
+          match_type INTEGER NOT NULL CHECK (match_type BETWEEN 0 AND 2),
+          turn INTEGER NOT NULL,
+          turn_start_time INTEGER NOT NULL,
+          created_time INTEGER NOT NULL,
+          state TEXT NOT NULL                 -- the match state as compact JSON
+        );
+        -- The players of running matches: a match leaves it when it ends.
+        CREATE TABLE match_players (
+          id_user INTEGER PRIMARY KEY REFERENCES users (id_user) ON DELETE CASCADE,
+          id_match INTEGER NOT NULL REFERENCES matches (id_match) ON DELETE CASCADE,
+          slot INTEGER NOT NULL CHECK (slot BETWEEN 0 AND 1),
+          UNIQUE (id_match, slot)
+        );
+      )sql"},
   };
   return all;
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CatalogServer.h"
@@ -25,11 +27,13 @@ struct Player {
 
 class GameServer {
  public:
-  GameServer()
-      : catalog_(load(pack_)),
+  // pack: a built pack to serve instead of the fixture pack; clock: the server's time.
+  explicit GameServer(const std::optional<std::filesystem::path>& pack = std::nullopt,
+                      server::Clock clock = server::systemUnixSeconds)
+      : catalog_(pack ? server::catalog::loadCatalog(*pack) : load(pack_)),
         settings_(settingsFor(data_)),
         store_(server::store::databaseFile(data_.path())),
-        services_(store_, catalog_, settings_, server::accounts::loadSecretKey(settings_.secretFile)),
+        services_(store_, catalog_, settings_, server::accounts::loadSecretKey(settings_.secretFile), std::move(clock)),
         router_(routes(services_)),
         server_(router_) {}
 

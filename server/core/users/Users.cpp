@@ -5,7 +5,6 @@
 
 #include "server/core/NameKey.h"
 #include "server/core/users/PlayerRank.h"
-#include "server/core/users/TeamString.h"
 #include "server/store/RowReader.h"
 #include "wire/FieldCode.h"
 #include "wire/Level.h"
@@ -147,18 +146,30 @@ Json Users::charactersAndMissions(long long userId) {
   };
 }
 
-bool Users::saveTeam(long long userId, std::string_view text) {
-  const std::optional<Team> team = parseTeamString(text);
-  if (!team) return false;
+bool Users::ownsTeam(long long userId, const Team& team, bool emptySlotsAllowed) {
   const std::vector<long long> owned = ids("SELECT id_character FROM user_characters WHERE id_user = ?1", userId);
   const std::set<long long> unlocked(owned.begin(), owned.end());
   std::set<long long> chosen;
-  for (const long long id : *team) {
-    if (id == 0) continue;
+  for (const long long id : team) {
+    if (id == 0 && emptySlotsAllowed) continue;
     if (!roster_.has(id) || unlocked.count(id) == 0 || !chosen.insert(id).second) return false;
   }
+  return true;
+}
+
+bool Users::saveTeam(long long userId, std::string_view text) {
+  const std::optional<Team> team = parseTeamString(text);
+  if (!team || !ownsTeam(userId, *team, true)) return false;
   return !store_.query("UPDATE users SET team = ?1 WHERE id_user = ?2 RETURNING id_user", {teamString(*team), userId})
               .empty();
+}
+
+std::optional<Team> Users::battleTeam(long long userId) {
+  const auto rows = store_.query("SELECT team FROM users WHERE id_user = ?1", {userId});
+  if (rows.empty()) return std::nullopt;
+  const std::optional<Team> team = parseTeamString(store::RowReader(rows.front()).text());
+  if (!team || !ownsTeam(userId, *team, false)) return std::nullopt;
+  return team;
 }
 
 }  // namespace server::users

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/core/catalog/Roster.h"
+#include "server/core/users/TeamString.h"
 #include "server/store/Store.h"
 #include "wire/Json.h"
 
@@ -29,7 +30,12 @@ class Users {
   // has unlocked (empty slots allowed); false, with nothing changed, otherwise.
   bool saveTeam(long long userId, std::string_view team);
 
+  // The stored team when it holds three distinct characters the user has unlocked; what a
+  // player takes into a match.
+  std::optional<Team> battleTeam(long long userId);
+
  private:
+  bool ownsTeam(long long userId, const Team& team, bool emptySlotsAllowed);
   std::vector<long long> ids(std::string_view sql, long long userId);
   wire::Json missionGoals(long long userId);
 

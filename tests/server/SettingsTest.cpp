@@ -117,6 +117,15 @@ const BadCase kBadCases[] = {
     {{"--session-lifetime", "1h"}, nullptr, "session-lifetime: expected a whole number of seconds above 0"},
     {{"--session-lifetime", "99999999999"}, nullptr, "got '99999999999'"},
     {{"--client-version", ""}, nullptr, "client-version: empty value"},
+    {{"--threads", "0"}, nullptr, "threads: expected a whole number from 1 to 1024, got '0'"},
+    {{"--head-deadline", "0"}, nullptr, "head-deadline: expected a whole number of seconds"},
+    {{"--body-deadline", "2.5"}, nullptr, "body-deadline: expected a whole number of seconds"},
+    {{"--idle-deadline", "86401"}, nullptr, "idle-deadline: expected a whole number of seconds from 1 to 86400"},
+    {{"--max-line", "-1"}, nullptr, "max-line: expected a whole number"},
+    {{}, "max-headers = lots\n", "max-headers: expected a whole number"},
+    {{"--max-body", "0"}, nullptr, "max-body: expected a whole number"},
+    {{"--max-connections", "ten"}, nullptr, "max-connections: expected a whole number"},
+    {{"--max-json-depth", "0"}, nullptr, "max-json-depth: expected a whole number"},
 };
 
 TEST(Settings, RefusesBadFlagsAndValues) {
@@ -149,6 +158,39 @@ TEST(Settings, ReadsTheAccountSettings) {
   EXPECT_EQ(given.settings->sessionLifetimeSeconds, 3600);
   EXPECT_EQ(given.settings->secretFile, fs::path("/etc/triad/secret.key"));
   EXPECT_NE(server::usageText().find("--client-version TEXT"), std::string::npos);
+}
+
+TEST(Settings, ReadsTheHttpSettings) {
+  TempDir home;
+  const auto defaults = server::parseSettings({"--data", "/srv/triad"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(defaults.settings) << defaults.error;
+  const server::api::HttpSettings& http = defaults.settings->http;
+  EXPECT_EQ(http.threads, 0);  // one per core
+  EXPECT_EQ(http.headDeadline, std::chrono::seconds(10));
+  EXPECT_EQ(http.bodyDeadline, std::chrono::seconds(30));
+  EXPECT_EQ(http.idleDeadline, std::chrono::seconds(60));
+  EXPECT_EQ(http.maxLineBytes, 8192u);
+  EXPECT_EQ(http.maxHeaderBytes, 32768u);
+  EXPECT_EQ(http.maxBodyBytes, 1048576u);
+  EXPECT_EQ(http.maxConnections, 10000u);
+  EXPECT_EQ(http.maxJsonDepth, 64u);
+
+  writeFile(home.path() / ".config/triad/triad-server.conf", "threads = 3\nhead-deadline = 2\nmax-body = 4096\n");
+  const auto given = server::parseSettings(
+      {"--body-deadline", "5", "--idle-deadline", "7", "--max-line", "100", "--max-headers", "200",
+       "--max-connections", "50", "--max-json-depth", "8", "--threads", "2"},
+      server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(given.settings) << given.error;
+  const server::api::HttpSettings& set = given.settings->http;
+  EXPECT_EQ(set.threads, 2);
+  EXPECT_EQ(set.headDeadline, std::chrono::seconds(2));
+  EXPECT_EQ(set.bodyDeadline, std::chrono::seconds(5));
+  EXPECT_EQ(set.idleDeadline, std::chrono::seconds(7));
+  EXPECT_EQ(set.maxLineBytes, 100u);
+  EXPECT_EQ(set.maxHeaderBytes, 200u);
+  EXPECT_EQ(set.maxBodyBytes, 4096u);
+  EXPECT_EQ(set.maxConnections, 50u);
+  EXPECT_EQ(set.maxJsonDepth, 8u);
 }
 
 TEST(Settings, NeedsSomeDataDirectory) {

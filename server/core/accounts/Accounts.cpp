@@ -33,7 +33,8 @@ Accounts::Accounts(store::Store& store, Sessions& sessions, const Sealer& sealer
       roster_(roster),
       rules_(std::move(rules)),
       clock_(std::move(clock)),
-      ledger_(store) {}
+      ledger_(store),
+      throttle_(store) {}
 
 bool Accounts::isFresh(long long time, long long now) const {
   return time >= now - rules_.windowSeconds && time <= now + rules_.windowSeconds;
@@ -73,14 +74,26 @@ AccountOutcome Accounts::logIn(const LoginForm& form) {
   if (!isFresh(*form.time, now)) return refused(kClockOutOfSync);
   if (!isValidUsername(*form.username)) return refused(kInvalidCredentials);
 
+  // A locked scope is refused before its proof is looked at, right or wrong.
+  const std::string address = form.address.empty() ? "" : "address:" + form.address;
+  if (!address.empty() && throttle_.isLocked(address, now)) return refused(kInvalidCredentials);
   const auto rows =
       store_.query("SELECT id_user, password_digest FROM users WHERE name_key = ?1", {nameKey(*form.username)});
-  if (rows.empty()) return refused(kInvalidCredentials);
+  if (rows.empty()) {
+    if (!address.empty()) throttle_.noteFailure(address, now);
+    return refused(kInvalidCredentials);
+  }
   const long long id = rows.front().integer(0);
+  const std::string account = "user:" + std::to_string(id);
+  if (throttle_.isLocked(account, now)) return refused(kInvalidCredentials);
   const std::optional<std::string> digest = sealer_.open(rows.front().text(1));
   if (!digest) return refused(kInvalidCredentials);
   const std::string expected = wire::loginProof(*digest, dateText(*form.time));
-  if (!sameText(*form.proof, expected)) return refused(kInvalidCredentials);
+  if (!sameText(*form.proof, expected)) {
+    throttle_.noteFailure(account, now);
+    if (!address.empty()) throttle_.noteFailure(address, now);
+    return refused(kInvalidCredentials);
+  }
 
   // The date text names the day and the minute of the hour but not the hour, so the same
   // proof is good for every time in that minute, in every hour of that day. It is taken
@@ -91,6 +104,7 @@ AccountOutcome Accounts::logIn(const LoginForm& form) {
     if (ledger_.takeOnce(id, expected, lastGoodUse, now)) admission = Admission{id, sessions_.open(id)};
   });
   if (!admission) return refused(kInvalidCredentials);
+  throttle_.clear(account);
   return AccountOutcome{admission, ""};
 }
 

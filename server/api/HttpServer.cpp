@@ -32,6 +32,8 @@ using ErrorCode = boost::system::error_code;
 constexpr auto kLingerTime = std::chrono::seconds(2);
 // The pause before accepting again when the process is out of descriptors or memory.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+// The most connections taken at one turn of the accept loop.
+constexpr int kAcceptBurst = 256;
 // At most one line a second tells of connections refused over the limit.
 constexpr auto kRefusalLogInterval = std::chrono::seconds(1);
 
@@ -59,8 +61,8 @@ using Request = http::request<http::string_body>;
 using Response = http::response<http::string_body>;
 
 // One client connection: requests one after another (kept alive for as long as the client
-// wants), each head and body read under its deadline, every handler on this connection's
-// strand.
+// wants), each head and body read under its deadline, every handler on the one thread that
+// runs the connection's context.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Shared& shared, tcp::socket socket)
@@ -292,14 +294,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
 class HttpServer::Engine {
  public:
   Engine(const Router& router, HttpSettings settings)
-      : shared_{router, settings},
-        io_(threadCount(settings)),
-        acceptor_(io_),
-        acceptPause_(io_) {}
+      : shared_{router, settings}, contexts_(makeContexts(threadCount(settings))), acceptor_(io()), acceptPause_(io()) {
+    for (const auto& context : contexts_) keepRunning_.emplace_back(context->get_executor());
+  }
 
   std::optional<int> bind(const std::string& host, int port) {
     ErrorCode error;
-    tcp::resolver resolver(io_);
+    tcp::resolver resolver(io());
     const auto endpoints = resolver.resolve(host, std::to_string(port),
                                             tcp::resolver::passive | tcp::resolver::numeric_service, error);
     if (error) return std::nullopt;
@@ -311,6 +312,8 @@ class HttpServer::Engine {
       if (!failed) acceptor_.set_option(tcp::acceptor::reuse_address(true), failed);
       if (!failed) acceptor_.bind(entry.endpoint(), failed);
       if (!failed) acceptor_.listen(asio::socket_base::max_listen_connections, failed);
+      // So that taking the waiting connections stops when there are none.
+      if (!failed) acceptor_.non_blocking(true, failed);
       if (!failed) return acceptor_.local_endpoint().port();
       ErrorCode ignored;
       acceptor_.close(ignored);
@@ -321,24 +324,42 @@ class HttpServer::Engine {
   void run() {
     accept();
     std::vector<std::thread> helpers;
-    for (int i = 1; i < threadCount(shared_.settings); ++i) helpers.emplace_back([this] { serve(); });
-    serve();
+    for (std::size_t i = 1; i < contexts_.size(); ++i) helpers.emplace_back([this, i] { serve(*contexts_[i]); });
+    serve(io());
     for (std::thread& helper : helpers) helper.join();
   }
 
-  void stop() { io_.stop(); }
+  void stop() {
+    for (const auto& context : contexts_) context->stop();
+  }
 
  private:
+  using Contexts = std::vector<std::unique_ptr<asio::io_context>>;
+
   static int threadCount(const HttpSettings& settings) {
     if (settings.threads > 0) return settings.threads;
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   }
 
+  // One context a thread, each run by its thread alone: a connection's handlers never need
+  // a lock against another thread.
+  static Contexts makeContexts(int count) {
+    Contexts contexts;
+    for (int i = 0; i < count; ++i) contexts.push_back(std::make_unique<asio::io_context>(1));
+    return contexts;
+  }
+
+  // The context that listens.
+  asio::io_context& io() { return *contexts_.front(); }
+
+  // The contexts take the new connections in turn.
+  asio::io_context& nextContext() { return *contexts_[nextContext_++ % contexts_.size()]; }
+
   // Runs handlers until stopped; a failure escaping one is logged and serving goes on.
-  void serve() {
+  static void serve(asio::io_context& context) {
     for (;;) {
       try {
-        io_.run();
+        context.run();
         return;
       } catch (const std::exception& e) {
         std::cerr << "triad-server: " << e.what() << std::endl;
@@ -347,7 +368,7 @@ class HttpServer::Engine {
   }
 
   void accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](ErrorCode error, tcp::socket socket) {
+    acceptor_.async_accept(nextContext(), [this](ErrorCode error, tcp::socket socket) {
       if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
       if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
           error == asio::error::no_memory || error.value() == ENFILE) {
@@ -355,9 +376,24 @@ class HttpServer::Engine {
         acceptPause_.async_wait([this](ErrorCode) { accept(); });
         return;
       }
-      if (!error) admit(std::move(socket));
+      if (!error) {
+        admit(std::move(socket));
+        acceptWaiting();
+      }
       accept();
     });
+  }
+
+  // Takes every connection already waiting at once: one a turn would leave a burst of new
+  // connections waiting behind every request under way.
+  void acceptWaiting() {
+    for (int i = 0; i < kAcceptBurst; ++i) {
+      tcp::socket socket(nextContext());
+      ErrorCode error;
+      acceptor_.accept(socket, error);
+      if (error) return;
+      admit(std::move(socket));
+    }
   }
 
   void admit(tcp::socket socket) {
@@ -381,9 +417,12 @@ class HttpServer::Engine {
     lastRefusalLog_ = now;
   }
 
-  // Before the context, so that connections it still holds when it goes can count down.
+  // Before the contexts, so that connections they still hold when they go can count down.
   Shared shared_;
-  asio::io_context io_;
+  Contexts contexts_;
+  // Keeps a context without connections running until stop().
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning_;
+  std::size_t nextContext_ = 0;
   tcp::acceptor acceptor_;
   asio::steady_timer acceptPause_;
   // Touched by the accept handler only, which never runs twice at once.

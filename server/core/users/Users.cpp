@@ -41,6 +41,13 @@ Json Users::missionGoals(long long userId) {
 }
 
 std::optional<Json> Users::user(long long userId, Viewer viewer) {
+  // The several reads of one answer on one snapshot.
+  std::optional<Json> user;
+  store_.read([&] { user = readUser(userId, viewer); });
+  return user;
+}
+
+std::optional<Json> Users::readUser(long long userId, Viewer viewer) {
   const auto rows = store_.query(
       "SELECT u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
       "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level "

@@ -30,6 +30,7 @@ class Users {
   bool saveTeam(long long userId, std::string_view team);
 
  private:
+  std::optional<wire::Json> readUser(long long userId, Viewer viewer);
   std::vector<long long> ids(std::string_view sql, long long userId);
   wire::Json missionGoals(long long userId);
 

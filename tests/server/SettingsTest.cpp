@@ -160,20 +160,25 @@ TEST(Settings, ReadsTheAccountSettings) {
   EXPECT_NE(server::usageText().find("--client-version TEXT"), std::string::npos);
 }
 
+void expectHttpSettings(const server::api::HttpSettings& read, const server::api::HttpSettings& expected) {
+  EXPECT_EQ(read.threads, expected.threads);
+  EXPECT_EQ(read.headDeadline, expected.headDeadline);
+  EXPECT_EQ(read.bodyDeadline, expected.bodyDeadline);
+  EXPECT_EQ(read.idleDeadline, expected.idleDeadline);
+  EXPECT_EQ(read.maxLineBytes, expected.maxLineBytes);
+  EXPECT_EQ(read.maxHeaderBytes, expected.maxHeaderBytes);
+  EXPECT_EQ(read.maxBodyBytes, expected.maxBodyBytes);
+  EXPECT_EQ(read.maxConnections, expected.maxConnections);
+  EXPECT_EQ(read.maxJsonDepth, expected.maxJsonDepth);
+}
+
 TEST(Settings, ReadsTheHttpSettings) {
+  using namespace std::chrono_literals;
   TempDir home;
   const auto defaults = server::parseSettings({"--data", "/srv/triad"}, server::Environment{home.path().string(), "", ""});
   ASSERT_TRUE(defaults.settings) << defaults.error;
-  const server::api::HttpSettings& http = defaults.settings->http;
-  EXPECT_EQ(http.threads, 0);  // one per core
-  EXPECT_EQ(http.headDeadline, std::chrono::seconds(10));
-  EXPECT_EQ(http.bodyDeadline, std::chrono::seconds(30));
-  EXPECT_EQ(http.idleDeadline, std::chrono::seconds(60));
-  EXPECT_EQ(http.maxLineBytes, 8192u);
-  EXPECT_EQ(http.maxHeaderBytes, 32768u);
-  EXPECT_EQ(http.maxBodyBytes, 1048576u);
-  EXPECT_EQ(http.maxConnections, 10000u);
-  EXPECT_EQ(http.maxJsonDepth, 64u);
+  // threads 0: one per core.
+  expectHttpSettings(defaults.settings->http, {0, 10s, 30s, 60s, 8192, 32768, 1048576, 10000, 64});
 
   writeFile(home.path() / ".config/triad/triad-server.conf", "threads = 3\nhead-deadline = 2\nmax-body = 4096\n");
   const auto given = server::parseSettings(
@@ -181,16 +186,7 @@ TEST(Settings, ReadsTheHttpSettings) {
        "--max-connections", "50", "--max-json-depth", "8", "--threads", "2"},
       server::Environment{home.path().string(), "", ""});
   ASSERT_TRUE(given.settings) << given.error;
-  const server::api::HttpSettings& set = given.settings->http;
-  EXPECT_EQ(set.threads, 2);
-  EXPECT_EQ(set.headDeadline, std::chrono::seconds(2));
-  EXPECT_EQ(set.bodyDeadline, std::chrono::seconds(5));
-  EXPECT_EQ(set.idleDeadline, std::chrono::seconds(7));
-  EXPECT_EQ(set.maxLineBytes, 100u);
-  EXPECT_EQ(set.maxHeaderBytes, 200u);
-  EXPECT_EQ(set.maxBodyBytes, 4096u);
-  EXPECT_EQ(set.maxConnections, 50u);
-  EXPECT_EQ(set.maxJsonDepth, 8u);
+  expectHttpSettings(given.settings->http, {2, 2s, 5s, 7s, 100, 200, 4096, 50, 8});
 }
 
 TEST(Settings, NeedsSomeDataDirectory) {

@@ -267,9 +267,11 @@ TEST_F(FewConnections, ClosesConnectionsBeyondTheLimitAtOnce) {
 TEST_F(HostileTraffic, AThousandIdleConnectionsDoNotStopANewOne) {
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
-  if (files.rlim_cur < 4096 && files.rlim_max >= 4096) {
+  if (files.rlim_cur < 4096) {
+    // Above the hard limit only where the test may raise it (as root).
+    files.rlim_max = std::max<rlim_t>(files.rlim_max, 4096);
     files.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_NOFILE, &files);
+    if (::setrlimit(RLIMIT_NOFILE, &files) != 0) ::getrlimit(RLIMIT_NOFILE, &files);
   }
   ASSERT_GE(files.rlim_cur, 2100u) << "too few descriptors for both ends of 1,000 connections";
   std::vector<std::unique_ptr<RawConnection>> idle;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "CatalogServer.h"
-#include "server/api/HttpServer.h"
 
 namespace {
 

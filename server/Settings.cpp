@@ -1,5 +1,6 @@
 #include "server/Settings.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,7 +15,10 @@ namespace fs = std::filesystem;
 // The raw values of one layer of settings (the config file, then the flags over it).
 using Values = std::map<std::string, std::string>;
 
-const char* const kKeys[] = {"listen", "data", "content", "client-version", "proof-window", "session-lifetime", "secret"};
+const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "proof-window",
+                             "session-lifetime", "secret",     "threads",       "head-deadline",  "body-deadline",
+                             "idle-deadline",  "max-line",      "max-headers",   "max-body",       "max-connections",
+                             "max-json-depth"};
 
 bool isKey(const std::string& key) {
   for (const char* known : kKeys) {
@@ -47,7 +51,7 @@ std::string readConfigFile(const fs::path& file, Values& values) {
     const auto equals = content.find('=');
     if (equals == std::string::npos) return where + "expected 'key = value'";
     const std::string key = trimmed(content.substr(0, equals));
-    if (!isKey(key)) return where + "unknown key '" + key + "' (known: listen, data, content)";
+    if (!isKey(key)) return where + "unknown key '" + key + "' (see --help for the keys)";
     values[key] = trimmed(content.substr(equals + 1));
   }
   return "";
@@ -68,13 +72,58 @@ bool parseListen(const std::string& text, Settings& settings) {
   return true;
 }
 
-// A whole number of seconds from 1 to 10 years' worth.
-std::optional<long long> parseSeconds(const std::string& text) {
-  constexpr long long kMostSeconds = 10LL * 366 * 24 * 60 * 60;
+// A whole number from 1 to most.
+std::optional<long long> parseCount(const std::string& text, long long most) {
   if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  const long long seconds = std::stoll(text);
-  if (seconds < 1 || seconds > kMostSeconds) return std::nullopt;
-  return seconds;
+  const long long count = std::stoll(text);
+  if (count < 1 || count > most) return std::nullopt;
+  return count;
+}
+
+// A whole number of seconds from 1 to 10 years' worth.
+std::optional<long long> parseSeconds(const std::string& text) { return parseCount(text, 10LL * 366 * 24 * 60 * 60); }
+
+// The HTTP engine's settings; an error text or "".
+std::string parseHttpSettings(const Values& values, api::HttpSettings& http) {
+  constexpr long long kMostSeconds = 24 * 60 * 60;
+  constexpr long long kMostBytes = 1LL << 30;
+  const struct {
+    const char* key;
+    std::chrono::milliseconds* deadline;
+  } deadlines[] = {{"head-deadline", &http.headDeadline},
+                   {"body-deadline", &http.bodyDeadline},
+                   {"idle-deadline", &http.idleDeadline}};
+  for (const auto& [key, deadline] : deadlines) {
+    const auto it = values.find(key);
+    if (it == values.end()) continue;
+    const std::optional<long long> seconds = parseCount(it->second, kMostSeconds);
+    if (!seconds) return std::string(key) + ": expected a whole number of seconds from 1 to 86400, got '" + it->second + "'";
+    *deadline = std::chrono::seconds(*seconds);
+  }
+  const struct {
+    const char* key;
+    std::size_t* count;
+    long long most;
+  } counts[] = {{"max-line", &http.maxLineBytes, kMostBytes},
+                {"max-headers", &http.maxHeaderBytes, kMostBytes},
+                {"max-body", &http.maxBodyBytes, kMostBytes},
+                {"max-connections", &http.maxConnections, 10'000'000},
+                {"max-json-depth", &http.maxJsonDepth, 100'000}};
+  for (const auto& [key, count, most] : counts) {
+    const auto it = values.find(key);
+    if (it == values.end()) continue;
+    const std::optional<long long> number = parseCount(it->second, most);
+    if (!number) {
+      return std::string(key) + ": expected a whole number from 1 to " + std::to_string(most) + ", got '" + it->second + "'";
+    }
+    *count = static_cast<std::size_t>(*number);
+  }
+  if (const auto it = values.find("threads"); it != values.end()) {
+    const std::optional<long long> threads = parseCount(it->second, 1024);
+    if (!threads) return "threads: expected a whole number from 1 to 1024, got '" + it->second + "'";
+    http.threads = static_cast<int>(*threads);
+  }
+  return "";
 }
 
 fs::path defaultConfigFile(const Environment& environment) {
@@ -106,6 +155,15 @@ std::string usageText() {
          "  --proof-window SECONDS  how far a log-in's time may lie from the server's (default 300)\n"
          "  --session-lifetime SECONDS  how long a session lives after its last use (default 604800)\n"
          "  --secret FILE       the server's secret key, made at the first start (default DATA/secret.key)\n"
+         "  --threads N         threads serving every connection (default: one per core)\n"
+         "  --head-deadline SECONDS  time for a whole request head (default 10)\n"
+         "  --body-deadline SECONDS  time for a whole request body (default 30)\n"
+         "  --idle-deadline SECONDS  time a kept-alive connection may wait for its next request (default 60)\n"
+         "  --max-line BYTES    longest request line and header line (default 8192; longer: 431)\n"
+         "  --max-headers BYTES all header lines together (default 32768; more: 431)\n"
+         "  --max-body BYTES    largest request body (default 1048576; larger: 413)\n"
+         "  --max-connections N open connections; more are closed at once (default 10000)\n"
+         "  --max-json-depth N  deepest nesting of a request body (default 64)\n"
          "  --config FILE       settings file of 'key = value' lines with the keys above, without \"--\"\n"
          "                      (default $XDG_CONFIG_HOME/triad/triad-server.conf, read if it exists)\n"
          "  --help              this text\n";
@@ -154,6 +212,7 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
     *target = *seconds;
   }
   if (auto it = values.find("secret"); it != values.end()) settings.secretFile = it->second;
+  if (std::string error = parseHttpSettings(values, settings.http); !error.empty()) return failure(error);
   if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");
   if (settings.secretFile.empty()) settings.secretFile = settings.dataDir / "secret.key";
   return SettingsOutcome{settings, false, ""};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "server/api/HttpSettings.h"
+
 namespace server {
 
 struct Settings {
@@ -20,6 +22,8 @@ struct Settings {
   long long sessionLifetimeSeconds = 7 * 24 * 60 * 60;
   // The server's secret key; empty: "secret.key" in the data directory.
   std::filesystem::path secretFile;
+  // The HTTP engine's threads, deadlines and limits.
+  api::HttpSettings http;
 };
 
 // The parts of the environment the defaults are made of; empty when unset.

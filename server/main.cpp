@@ -1,4 +1,7 @@
 // triad-server: serves the catalog pack and keeps the game's shared state in its store.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -39,6 +42,14 @@ int main(int argc, char** argv) {
   }
   const server::Settings& settings = *outcome.settings;
 
+  // What the server makes (its data folder, database and stored files) is its own alone.
+  ::umask(077);
+  // Every open connection holds a descriptor: take as many as the system allows.
+  if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+  }
+
   // Blocked before any thread starts, so every thread inherits the mask and only the
   // waiting thread below receives the stop signals.
   sigset_t stopSignals;
@@ -69,7 +80,7 @@ int main(int argc, char** argv) {
   server::Services services(*store, *catalog, settings, std::move(secretKey));
   server::api::Router router;
   services.addRoutes(router);
-  server::api::HttpServer http(router);
+  server::api::HttpServer http(router, settings.http);
   const std::optional<int> port = http.bind(settings.host, settings.port);
   if (!port) return fail("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
   const bool ipv6 = settings.host.find(':') != std::string::npos;

@@ -20,9 +20,9 @@ void addAccountRoutes(Router& router, accounts::Accounts& accounts) {
     return answer(accounts.registerAccount(accounts::RegistrationForm{
         textField(body, "username"), textField(body, "phash"), textField(body, "scc"), wholeField(body, "z")}));
   });
-  router.post("login/", accounts::kInvalidCredentials, [&accounts](const wire::Json& body) {
-    return answer(accounts.logIn(
-        accounts::LoginForm{textField(body, "username"), textField(body, "phash"), wholeField(body, "z")}));
+  router.postFrom("login/", accounts::kInvalidCredentials, [&accounts](const wire::Json& body, std::string_view peer) {
+    return answer(accounts.logIn(accounts::LoginForm{textField(body, "username"), textField(body, "phash"),
+                                                     wholeField(body, "z"), std::string(peer)}));
   });
 }
 

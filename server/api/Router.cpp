@@ -22,6 +22,11 @@ std::string routeKey(std::string_view path) { return collapseSlashes("/" + std::
 }  // namespace
 
 void Router::post(std::string_view path, std::string refusal, PostHandler handler) {
+  postFrom(path, std::move(refusal),
+           [handler = std::move(handler)](const wire::Json& body, std::string_view) { return handler(body); });
+}
+
+void Router::postFrom(std::string_view path, std::string refusal, PostFromHandler handler) {
   posts_[routeKey(path)] = PostRoute{std::move(refusal), std::move(handler)};
 }
 
@@ -31,13 +36,13 @@ void Router::getUnder(std::string_view prefix, GetUnderHandler handler) {
   getsUnder_[routeKey(prefix)] = std::move(handler);
 }
 
-Reply Router::handlePost(std::string_view path, std::optional<std::string_view> body) const {
+Reply Router::handlePost(std::string_view path, std::optional<std::string_view> body, std::string_view peer) const {
   auto route = posts_.find(routeKey(path));
   if (route == posts_.end()) return notFoundReply();
   if (!body) return textReply(route->second.refusal);
   const wire::Json parsed = wire::parse(*body);
   if (!parsed.is_object()) return textReply(route->second.refusal);
-  return route->second.handler(parsed);
+  return route->second.handler(parsed, peer);
 }
 
 Reply Router::handleGet(std::string_view path) const {

@@ -142,6 +142,15 @@ const std::vector<Migration>& migrations() {
           UNIQUE (id_match, slot)
         );
       )sql"},
+      // Wrong log-ins counted per account and per address, to slow down guessing.
+      {4, R"sql(
+        CREATE TABLE login_failures (
+          scope TEXT PRIMARY KEY,             -- "user:ID" or "address:IP"
+          failures INTEGER NOT NULL,          -- in a row, forgotten after a quiet while
+          last_failure INTEGER NOT NULL,
+          locked_until INTEGER NOT NULL       -- no log-in of the scope is tried before this time
+        );
+      )sql"},
   };
   return all;
 }

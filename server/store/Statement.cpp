@@ -9,9 +9,12 @@ void check(sqlite3* db, int code, const char* what) {
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) : db_(db) {
+Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail, bool kept) : db_(db) {
   const char* rest = nullptr;
-  check(db_, sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, &rest), "prepare");
+  check(db_,
+        sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), kept ? SQLITE_PREPARE_PERSISTENT : 0,
+                           &statement_, &rest),
+        "prepare");
   if (tail != nullptr) *tail = sql.substr(static_cast<std::size_t>(rest - sql.data()));
 }
 
@@ -45,6 +48,11 @@ bool Statement::step() {
 void Statement::run() {
   while (step()) {
   }
+}
+
+void Statement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
 }
 
 std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }

@@ -13,7 +13,8 @@ namespace server::store {
 class Statement {
  public:
   // Prepares the first statement of sql; tail (when given) receives the rest of the text.
-  Statement(sqlite3* db, std::string_view sql, std::string_view* tail = nullptr);
+  // kept: the statement will be run many times.
+  Statement(sqlite3* db, std::string_view sql, std::string_view* tail = nullptr, bool kept = false);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -27,6 +28,10 @@ class Statement {
   // Advances one row: true while a row is there to read.
   bool step();
   void run();  // steps to the end
+  // True when running it changes nothing in the database.
+  bool readOnly() const { return sqlite3_stmt_readonly(statement_) != 0; }
+  // Ready to be bound and run again.
+  void reset();
 
   std::int64_t integer(int column) const;
   std::string text(int column) const;

@@ -34,9 +34,15 @@ class Store {
 
   // Runs work as one transaction: everything it changed lands together, or nothing when it
   // throws (the exception goes on to the caller). Queries made by work on the same thread
-  // belong to it, and so does a transaction begun inside it; other threads wait until it
-  // has ended.
+  // belong to it, and so does a transaction begun inside it; other threads' writes wait
+  // until it has ended, and their reads see the store as it was before it.
   virtual void transaction(const std::function<void()>& work) = 0;
+
+  // Runs work's queries on one snapshot of the store, which they all see as it was when the
+  // first began: for the reads that make up one answer, cheaper than each on its own. Work
+  // only reads: a writing query in it throws StoreError. Inside a transaction it is part of
+  // the transaction.
+  virtual void read(const std::function<void()>& work) = 0;
 
   // Runs one statement with ?1, ?2, ... bound to params in order and answers its rows.
   // Statements keep to SQL that SQLite and PostgreSQL both take (RETURNING for new ids,

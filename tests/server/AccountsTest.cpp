@@ -156,3 +156,58 @@ TEST(Login, ADigestSealedWithAnotherKeyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A log-in of Mira's from an address of the documentation range.
+server::accounts::AccountOutcome logInFrom(AccountWorld& world, const std::string& password,
+                                           const std::string& address = "192.0.2.1", const std::string& name = "Mira") {
+  auto form = world.login(name, password);
+  form.address = address;
+  return world.accounts.logIn(form);
+}
+
+TEST(LoginThrottle, LocksAnAccountBrieflyAfterFiveWrongPasswordsAndLongerForMore) {
+  AccountWorld world;
+  const long long id = world.admit("Mira", "tide and stone").userId;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(logInFrom(world, "wrong", "192.0.2." + std::to_string(i)).admission);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(logInFrom(world, "wrong", "192.0.2.9").admission);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("user:" + std::to_string(id) + " locked for 1 s after 6 failures"),
+            std::string::npos);
+  // Locked from every address, the right password too, for a second.
+  EXPECT_EQ(logInFrom(world, "tide and stone", "198.51.100.7").refusal, "INVALID CREDENTIALS");
+  world.now += 1;
+  ASSERT_TRUE(logInFrom(world, "tide and stone", "198.51.100.7").admission);
+
+  // The right password cleared the count: five more are free again, then the lock doubles
+  // with each failure up to 30 s.
+  world.now += 60;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(logInFrom(world, "wrong", "203.0.113." + std::to_string(i)).admission);
+  for (const long long lock : {1, 2, 4, 8, 16, 30, 30}) {
+    EXPECT_FALSE(logInFrom(world, "wrong", "203.0.113.99").admission);
+    world.now += lock - 1;
+    EXPECT_FALSE(logInFrom(world, "tide and stone", "198.51.100.7").admission) << "locked for " << lock << " s";
+    world.now += 1;
+  }
+  EXPECT_TRUE(logInFrom(world, "tide and stone", "198.51.100.7").admission);
+}
+
+TEST(LoginThrottle, LocksAnAddressThatKeepsFailingButNotTheOthers) {
+  AccountWorld world;
+  world.admit("Mira", "tide and stone");
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(logInFrom(world, "guess", "192.0.2.1", "Nobody" + std::to_string(i)).admission);
+  EXPECT_FALSE(logInFrom(world, "tide and stone", "192.0.2.1").admission);
+  EXPECT_TRUE(logInFrom(world, "tide and stone", "198.51.100.7").admission);
+}
+
+TEST(LoginThrottle, ForgetsFailuresAfterAQuietQuarterOfAnHour) {
+  AccountWorld world;
+  world.admit("Mira", "tide and stone");
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(logInFrom(world, "wrong").admission);
+  world.now += 15 * 60;
+  EXPECT_FALSE(logInFrom(world, "wrong").admission);
+  EXPECT_TRUE(logInFrom(world, "tide and stone").admission);
+}
+
+}  // namespace

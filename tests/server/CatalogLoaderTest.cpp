@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,10 @@ TEST_F(CatalogLoader, FindsRecordsOnlyAtTheirIds) {
       {RecordKind::Title, 0, true},      {RecordKind::Title, 1, true},   {RecordKind::Title, 2, false},
       {RecordKind::Title, -1, false},    {RecordKind::Character, 0, false}, {RecordKind::Character, 2, true},
       {RecordKind::Character, 3, false}, {RecordKind::Mission, 2, true},  {RecordKind::Mission, 1LL << 40, false},
+      // The ends of the id range, where a subtraction from the first id would overflow.
+      {RecordKind::Character, std::numeric_limits<long long>::min(), false},
+      {RecordKind::Title, std::numeric_limits<long long>::min(), false},
+      {RecordKind::Mission, std::numeric_limits<long long>::max(), false},
   };
   for (const auto& l : kLookups) {
     EXPECT_EQ(catalog.record(l.kind, l.id) != nullptr, l.found) << wire::info(l.kind).digestKey << " " << l.id;

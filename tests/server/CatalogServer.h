@@ -19,9 +19,11 @@ struct Answer {
 
 class CatalogServer {
  public:
-  CatalogServer() : catalog_(load(pack_)), router_(routes(catalog_)), server_(router_) {}
+  explicit CatalogServer(server::api::HttpSettings settings = {})
+      : catalog_(load(pack_)), router_(routes(catalog_)), server_(router_, settings) {}
 
   const server::catalog::Catalog& catalog() const { return catalog_; }
+  int port() const { return server_.port(); }
 
   Answer post(const std::string& path, const std::string& body, const std::string& contentType = "text/html") const {
     return answer(client()->Post(path.c_str(), body, contentType.c_str()));

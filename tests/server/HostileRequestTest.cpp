@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "CatalogServer.h"
-#include "server/api/HttpServer.h"
 
 namespace {
 
@@ -12,11 +11,8 @@ std::string nested(std::size_t depth, const std::string& inner = "") {
   return std::string(depth, '[') + inner + std::string(depth, ']');
 }
 
-// A valid object just past the body limit.
-std::string oversized() {
-  const std::string head = R"({"id":"1","pad":")";
-  return head + std::string(server::api::kMaxBodyBytes - head.size(), 'x') + "\"}";
-}
+// The largest body taken: 1 MiB.
+constexpr std::size_t kBodyLimit = 1 << 20;
 
 // Bodies that no catalog endpoint may take for anything but a refusal.
 std::vector<std::string> unusableBodies() {
@@ -35,7 +31,6 @@ std::vector<std::string> unusableBodies() {
       "%2e%2e/",
       "1; DROP TABLE x",
       "' OR 1=1 --",
-      oversized(),
       "\xff\xfe{\"id\":\"1\"}",
   };
 }
@@ -120,7 +115,7 @@ TEST_F(HostileRequests, AnOversizedChunkedBodyIsRefused) {
   const auto result = server.client()->Post(
       "//get/skills/",
       [&](size_t, httplib::DataSink& sink) {
-        if (sent >= 2 * server::api::kMaxBodyBytes) {
+        if (sent >= 2 * kBodyLimit) {
           sink.done();
         } else {
           sink.write(chunk.data(), chunk.size());
@@ -129,10 +124,8 @@ TEST_F(HostileRequests, AnOversizedChunkedBodyIsRefused) {
         return true;
       },
       "text/html");
-  if (result) {
-    EXPECT_EQ(result->status, 200);
-    EXPECT_EQ(result->body, "F");
-  }  // else the server closed the connection on the unread rest: also a refusal
+  if (result) EXPECT_EQ(result->status, 413);
+  // else the server closed the connection on the unread rest: also a refusal
   expectUnchanged();
 }
 

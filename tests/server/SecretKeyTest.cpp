@@ -51,4 +51,23 @@ TEST(SecretKey, RefusesAKeyOthersMayReadOrOfTheWrongSize) {
   EXPECT_THROW(loadSecretKey(dir.path() / "missing" / "secret.key"), SecretKeyError);
 }
 
+// A FIFO would hold the start for ever waiting for a writer; it and other files that are
+// not plain are refused at once with a message.
+TEST(SecretKey, RefusesAFifoOrADirectoryAtOnce) {
+  TempDir dir;
+  const auto fifo = dir.path() / "fifo.key";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = dir.path() / "folder.key";
+  std::filesystem::create_directory(folder);
+  ::chmod(folder.c_str(), 0700);
+  for (const auto& file : {fifo, folder}) {
+    try {
+      loadSecretKey(file);
+      ADD_FAILURE() << file << " was taken";
+    } catch (const SecretKeyError& error) {
+      EXPECT_NE(std::string(error.what()).find("is not a plain file"), std::string::npos) << error.what();
+    }
+  }
+}
+
 }  // namespace

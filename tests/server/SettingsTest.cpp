@@ -117,6 +117,15 @@ const BadCase kBadCases[] = {
     {{"--session-lifetime", "1h"}, nullptr, "session-lifetime: expected a whole number of seconds above 0"},
     {{"--session-lifetime", "99999999999"}, nullptr, "got '99999999999'"},
     {{"--client-version", ""}, nullptr, "client-version: empty value"},
+    {{"--threads", "0"}, nullptr, "threads: expected a whole number from 1 to 1024, got '0'"},
+    {{"--head-deadline", "0"}, nullptr, "head-deadline: expected a whole number of seconds"},
+    {{"--body-deadline", "2.5"}, nullptr, "body-deadline: expected a whole number of seconds"},
+    {{"--idle-deadline", "86401"}, nullptr, "idle-deadline: expected a whole number of seconds from 1 to 86400"},
+    {{"--max-line", "-1"}, nullptr, "max-line: expected a whole number"},
+    {{}, "max-headers = lots\n", "max-headers: expected a whole number"},
+    {{"--max-body", "0"}, nullptr, "max-body: expected a whole number"},
+    {{"--max-connections", "ten"}, nullptr, "max-connections: expected a whole number"},
+    {{"--max-json-depth", "0"}, nullptr, "max-json-depth: expected a whole number"},
 };
 
 TEST(Settings, RefusesBadFlagsAndValues) {
@@ -149,6 +158,35 @@ TEST(Settings, ReadsTheAccountSettings) {
   EXPECT_EQ(given.settings->sessionLifetimeSeconds, 3600);
   EXPECT_EQ(given.settings->secretFile, fs::path("/etc/triad/secret.key"));
   EXPECT_NE(server::usageText().find("--client-version TEXT"), std::string::npos);
+}
+
+void expectHttpSettings(const server::api::HttpSettings& read, const server::api::HttpSettings& expected) {
+  EXPECT_EQ(read.threads, expected.threads);
+  EXPECT_EQ(read.headDeadline, expected.headDeadline);
+  EXPECT_EQ(read.bodyDeadline, expected.bodyDeadline);
+  EXPECT_EQ(read.idleDeadline, expected.idleDeadline);
+  EXPECT_EQ(read.maxLineBytes, expected.maxLineBytes);
+  EXPECT_EQ(read.maxHeaderBytes, expected.maxHeaderBytes);
+  EXPECT_EQ(read.maxBodyBytes, expected.maxBodyBytes);
+  EXPECT_EQ(read.maxConnections, expected.maxConnections);
+  EXPECT_EQ(read.maxJsonDepth, expected.maxJsonDepth);
+}
+
+TEST(Settings, ReadsTheHttpSettings) {
+  using namespace std::chrono_literals;
+  TempDir home;
+  const auto defaults = server::parseSettings({"--data", "/srv/triad"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(defaults.settings) << defaults.error;
+  // threads 0: one per core.
+  expectHttpSettings(defaults.settings->http, {0, 10s, 30s, 60s, 8192, 32768, 1048576, 10000, 64});
+
+  writeFile(home.path() / ".config/triad/triad-server.conf", "threads = 3\nhead-deadline = 2\nmax-body = 4096\n");
+  const auto given = server::parseSettings(
+      {"--body-deadline", "5", "--idle-deadline", "7", "--max-line", "100", "--max-headers", "200",
+       "--max-connections", "50", "--max-json-depth", "8", "--threads", "2"},
+      server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(given.settings) << given.error;
+  expectHttpSettings(given.settings->http, {2, 2s, 5s, 7s, 100, 200, 4096, 50, 8});
 }
 
 TEST(Settings, NeedsSomeDataDirectory) {

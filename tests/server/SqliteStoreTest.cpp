@@ -4,10 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempDir.h"
@@ -117,6 +119,54 @@ TEST(SqliteStore, RefusesAFileThatIsNotADatabase) {
   const auto file = dir.path() / "store.sqlite3";
   std::ofstream(file) << std::string(4096, 'x');
   EXPECT_THROW(SqliteStore store(file), StoreError);
+}
+
+}  // namespace
+
+namespace {
+
+// A read sees one snapshot: a write committed by another thread meanwhile shows only after it.
+TEST(SqliteStore, AReadSeesOneSnapshotAndRefusesWrites) {
+  TempDir dir;
+  SqliteStore store(dir.path() / "store.sqlite3", {kVersionTable, kNotes});
+  const auto count = [&] { return store.query("SELECT count(*) FROM note").front().integer(0); };
+  long long before = 0, during = 0;
+  store.read([&] {
+    before = count();
+    std::thread([&] { store.query("INSERT INTO note (body) VALUES ('second')"); }).join();
+    during = count();
+  });
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(during, 1);
+  EXPECT_EQ(count(), 2);
+
+  EXPECT_THROW(store.read([&] { store.query("INSERT INTO note (body) VALUES ('third')"); }), StoreError);
+  EXPECT_THROW(store.read([&] { store.transaction([] {}); }), StoreError);
+  EXPECT_EQ(count(), 2);
+  // Inside a transaction a read is part of it, and sees its writes.
+  store.transaction([&] {
+    store.query("INSERT INTO note (body) VALUES ('fourth')");
+    store.read([&] { EXPECT_EQ(count(), 3); });
+  });
+  EXPECT_EQ(count(), 3);
+}
+
+// Reads of several threads run side by side while one thread's transaction is under way,
+// and see none of it until it ends.
+TEST(SqliteStore, ReadsOfOtherThreadsDoNotWaitForATransaction) {
+  TempDir dir;
+  SqliteStore store(dir.path() / "store.sqlite3", {kVersionTable, kNotes});
+  store.transaction([&] {
+    store.query("INSERT INTO note (body) VALUES ('pending')");
+    std::vector<std::thread> readers;
+    std::atomic<int> seen = 0;
+    for (int i = 0; i < 4; ++i) {
+      readers.emplace_back([&] { seen += static_cast<int>(store.query("SELECT count(*) FROM note").front().integer(0)); });
+    }
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(seen, 4);
+  });
+  EXPECT_EQ(store.query("SELECT count(*) FROM note").front().integer(0), 2);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-TestServer::TestServer(const server::api::Router& router) : http_(router) {
+TestServer::TestServer(const server::api::Router& router, server::api::HttpSettings settings)
+    : http_(router, settings) {
   port_ = http_.bind("127.0.0.1", 0).value_or(0);
   EXPECT_GT(port_, 0);
   if (port_ > 0) thread_ = std::thread([this] { http_.run(); });

@@ -11,7 +11,7 @@
 
 class TestServer {
  public:
-  explicit TestServer(const server::api::Router& router);
+  explicit TestServer(const server::api::Router& router, server::api::HttpSettings settings = {});
   ~TestServer();
 
   int port() const { return port_; }

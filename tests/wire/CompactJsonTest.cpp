@@ -33,6 +33,9 @@ const struct {
     {R"("\u00e7\u00e3o")", "\"ção\""},
     {R"({"key \"q\"":"v"})", R"({"key \"q\"":"v"})"},
     {R"("")", R"("")"},
+    {"\"del \x7f stays\"", "\"del \x7f stays\""},
+    {R"({"n":-9223372036854775808,"u":18446744073709551615,"t":true,"z":null})",
+     R"({"n":-9223372036854775808,"u":18446744073709551615,"t":true,"z":null})"},
 };
 
 TEST(CompactJson, WritesParsedTexts) {
@@ -52,6 +55,10 @@ TEST(CompactJson, KeepsInsertionOrderOfBuiltObjects) {
   body["team"]["slot0"] = 1;
   body["actions"] = wire::Json::array({wire::Json{{"z", 1}, {"a", 2.0}}});
   EXPECT_EQ(wire::compact(body), R"({"sk":"k","id":7,"team":{"slot2":3,"slot0":1},"actions":[{"z":1,"a":2}]})");
+}
+
+TEST(CompactJson, ReplacesBytesThatAreNoUtf8) {
+  EXPECT_EQ(wire::compact(wire::Json{{"name\xff", "a\xfe"}}), "{\"name\xef\xbf\xbd\":\"a\xef\xbf\xbd\"}");
 }
 
 // Reals beyond 2^53 need not be written as whole numbers, but they must come back unchanged.

@@ -45,7 +45,8 @@ Accounts::Accounts(store::Store& store, Sessions& sessions, const Sealer& sealer
       roster_(roster),
       rules_(std::move(rules)),
       clock_(std::move(clock)),
-      ledger_(store) {}
+      ledger_(store),
+      throttle_(store) {}
 
 bool Accounts::isFresh(long long time, long long now) const {
   return time >= now - rules_.windowSeconds && time <= now + rules_.windowSeconds;
@@ -84,15 +85,27 @@ AccountOutcome Accounts::logIn(const LoginForm& form) {
   if (!isFresh(*form.time, now)) return refused(kClockOutOfSync);
   if (!isValidUsername(*form.username)) return refused(kInvalidCredentials);
 
+  // A locked scope is refused before its proof is looked at, right or wrong.
+  const std::string address = form.address.empty() ? "" : "address:" + form.address;
+  if (!address.empty() && throttle_.isLocked(address, now)) return refused(kInvalidCredentials);
   const auto rows =
       store_.query("SELECT id_user, password_digest FROM users WHERE name_key = ?1", {nameKey(*form.username)});
-  if (rows.empty()) return refused(kInvalidCredentials);
+  if (rows.empty()) {
+    if (!address.empty()) throttle_.noteFailure(address, now);
+    return refused(kInvalidCredentials);
+  }
   const CredentialRow account = readCredentials(rows.front());
   const long long id = account.id;
+  const std::string accountScope = "user:" + std::to_string(id);
+  if (throttle_.isLocked(accountScope, now)) return refused(kInvalidCredentials);
   const std::optional<std::string> digest = sealer_.open(account.sealedDigest);
   if (!digest) return refused(kInvalidCredentials);
   const std::string expected = wire::loginProof(*digest, dateText(*form.time));
-  if (!sameText(*form.proof, expected)) return refused(kInvalidCredentials);
+  if (!sameText(*form.proof, expected)) {
+    throttle_.noteFailure(accountScope, now);
+    if (!address.empty()) throttle_.noteFailure(address, now);
+    return refused(kInvalidCredentials);
+  }
 
   // The date text names the day and the minute of the hour but not the hour, so the same
   // proof is good for every time in that minute, in every hour of that day. It is taken
@@ -103,6 +116,7 @@ AccountOutcome Accounts::logIn(const LoginForm& form) {
     if (ledger_.takeOnce(id, expected, lastGoodUse, now)) admission = Admission{id, sessions_.open(id)};
   });
   if (!admission) return refused(kInvalidCredentials);
+  throttle_.clear(accountScope);
   return AccountOutcome{admission, ""};
 }
 

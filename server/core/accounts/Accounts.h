@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/core/Clock.h"
+#include "server/core/accounts/LoginThrottle.h"
 #include "server/core/accounts/ProofLedger.h"
 #include "server/core/accounts/Sealer.h"
 #include "server/core/accounts/Sessions.h"
@@ -31,6 +32,7 @@ struct LoginForm {
   std::optional<std::string> username;
   std::optional<std::string> proof;  // "phash"
   std::optional<long long> time;     // "z"
+  std::string address;               // the client's; empty when unknown
 };
 
 struct Admission {
@@ -63,6 +65,7 @@ class Accounts {
   ProofRules rules_;
   Clock clock_;
   ProofLedger ledger_;
+  LoginThrottle throttle_;
 };
 
 }  // namespace server::accounts

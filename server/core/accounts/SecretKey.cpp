@@ -67,10 +67,13 @@ void createKey(const fs::path& file) {
 }  // namespace
 
 std::string loadSecretKey(const fs::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes; any file
+  // that is not a plain one is refused below.
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(file.c_str(), kFlags);
   if (fd < 0 && errno == ENOENT) {
     createKey(file);
-    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    fd = ::open(file.c_str(), kFlags);
   }
   if (fd < 0 && errno == ELOOP) throw failure(file, "is a symbolic link; the key must be a plain file");
   if (fd < 0) throw failure(file, "cannot be read: " + systemError());

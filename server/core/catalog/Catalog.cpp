@@ -4,8 +4,11 @@ namespace server::catalog {
 
 const ServedRecordText* Catalog::record(wire::RecordKind kind, long long id) const {
   const auto& ofKind = records[static_cast<std::size_t>(kind)];
-  const long long index = id - wire::info(kind).firstId;
-  if (index < 0 || index >= static_cast<long long>(ofKind.size())) return nullptr;
+  // Compared before subtracting: the smallest id minus the first would overflow.
+  const long long firstId = wire::info(kind).firstId;
+  if (id < firstId) return nullptr;
+  const long long index = id - firstId;
+  if (index >= static_cast<long long>(ofKind.size())) return nullptr;
   return &ofKind[static_cast<std::size_t>(index)];
 }
 

@@ -98,6 +98,13 @@ Json Users::missionGoals(long long userId) {
 }
 
 std::optional<Json> Users::user(long long userId, Viewer viewer) {
+  // The several reads of one answer on one snapshot.
+  std::optional<Json> user;
+  store_.read([&] { user = answerUser(userId, viewer); });
+  return user;
+}
+
+std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   const auto rows = store_.query(std::string("SELECT ") + kUserColumns +
                                      " FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1",
                                  {userId});

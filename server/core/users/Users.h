@@ -36,6 +36,7 @@ class Users {
 
  private:
   bool ownsTeam(long long userId, const Team& team, bool emptySlotsAllowed);
+  std::optional<wire::Json> answerUser(long long userId, Viewer viewer);
   std::vector<long long> ids(std::string_view sql, long long userId);
   wire::Json missionGoals(long long userId);
 

@@ -1,0 +1,48 @@
+#include "ingame/main/battle/AnimationPlayer.h"
+
+#include <algorithm>
+
+#include "platform/FrameClock.h"
+
+AnimationPlayer::AnimationPlayer(FrameClock& clock, QObject* parent) : QObject(parent), _clock(clock) {}
+
+void AnimationPlayer::add(const QString& name, double seconds, std::function<void(double)> apply) {
+  _animations.insert(name, Animation{seconds, std::move(apply)});
+}
+
+void AnimationPlayer::play(const QString& name) { start(name, false); }
+
+void AnimationPlayer::play_backwards(const QString& name) { start(name, true); }
+
+void AnimationPlayer::start(const QString& name, bool backward) {
+  const auto it = _animations.constFind(name);
+  if (it == _animations.constEnd()) return;
+  _playing = name;
+  _backward = backward;
+  _position = backward ? 1.0 : 0.0;
+  it->apply(_position);
+  if (!_frames) _frames = connect(&_clock, &FrameClock::tick, this, &AnimationPlayer::step);
+  if (it->seconds <= 0.0) step(0.0);
+}
+
+void AnimationPlayer::step(double elapsedSeconds) {
+  const auto it = _animations.constFind(_playing);
+  if (it == _animations.constEnd()) {
+    stop();
+    return;
+  }
+  const double delta = it->seconds > 0.0 ? std::max(elapsedSeconds, 0.0) / it->seconds : 1.0;
+  _position = std::clamp(_backward ? _position - delta : _position + delta, 0.0, 1.0);
+  it->apply(_position);
+  if (_position == (_backward ? 0.0 : 1.0)) {
+    const QString finished = _playing;
+    stop();
+    emit animation_finished(finished);
+  }
+}
+
+void AnimationPlayer::stop() {
+  _playing.clear();
+  disconnect(_frames);
+  _frames = {};
+}

@@ -25,8 +25,8 @@ MatchmakingFixture::MatchmakingFixture() {
   LoggedUser& session = _server->loggedUser();
   session.current_user = _server->users().getUserWithData(kPlayer, &_listener, &Listener::finished, userObject(kPlayer));
   session.sk = QStringLiteral("sk-21");
-  // The record the team save fetches again, and the name look-up, on their own paths.
-  _server.http().respond("//get/user/", 200, wire::compact(userObject(kPlayer)));
+  // The record the team save fetches again; the name look-ups share its path.
+  respond(QStringLiteral("/get/user/"), wire::compact(userObject(kPlayer)));
   answerLookUp(wire::compact(wire::Json{{"id_user", kOpponent}, {"name", kOpponentName.toStdString()}}));
   respond(kIsSearching, "");
   respond(kMatchState, "");
@@ -62,7 +62,21 @@ wire::Json MatchmakingFixture::matchState() {
           {"match_type", 1}};
 }
 
-void MatchmakingFixture::answerLookUp(const std::string& body) { _server.http().respond("/get/user/", 200, body); }
+void MatchmakingFixture::answerLookUp(const std::string& body) {
+  _server.http().respondTo("/get/user/", "\"username\":", 200, body);
+}
+
+void MatchmakingFixture::answerLookUpOf(const QString& name, const std::string& body) {
+  _server.http().respondTo("/get/user/", "\"username\":\"" + name.toStdString() + "\"", 200, body);
+}
+
+std::vector<wire::Json> MatchmakingFixture::lookUps() const {
+  std::vector<wire::Json> found;
+  for (const wire::Json& body : bodiesOf(QStringLiteral("get/user/"))) {
+    if (body.contains("username")) found.push_back(body);
+  }
+  return found;
+}
 
 void MatchmakingFixture::open() {
   close();

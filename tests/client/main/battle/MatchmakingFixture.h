@@ -41,8 +41,11 @@ class MatchmakingFixture {
   static wire::Json matchState();
 
   void respond(const QString& path, const std::string& body) { _server.respond(path, body); }
-  // The reply of the name look-up ("get/user/" with a name).
+  // The reply of the name look-ups ("get/user/" with a name), or of the look-up of one name.
   void answerLookUp(const std::string& body);
+  void answerLookUpOf(const QString& name, const std::string& body);
+  // The bodies of the name look-ups sent so far.
+  std::vector<wire::Json> lookUps() const;
 
   // The lobby entry: the page, the box and the poller as the root builds them.
   void open();

@@ -129,7 +129,7 @@ void BattlePage::setBanners(const QImage& sheet) {
     QPushButton* button = _kinds[static_cast<std::size_t>(kind.number)].button;
     const QPixmap cell = QPixmap::fromImage(sheet.copy(width * kind.number, 0, width, sheet.height()));
     button->setIcon(QIcon(cell));
-    button->setIconSize(button->size());
+    button->setIconSize(cell.size());
   }
 }
 

@@ -15,26 +15,23 @@ void AnimationPlayer::play(const QString& name) { start(name, false); }
 void AnimationPlayer::play_backwards(const QString& name) { start(name, true); }
 
 void AnimationPlayer::start(const QString& name, bool backward) {
-  const auto it = _animations.constFind(name);
-  if (it == _animations.constEnd()) return;
+  if (!_animations.contains(name)) return;
   _playing = name;
   _backward = backward;
-  _position = backward ? 1.0 : 0.0;
-  it->apply(_position);
   if (!_frames) _frames = connect(&_clock, &FrameClock::tick, this, &AnimationPlayer::step);
-  if (it->seconds <= 0.0) step(0.0);
+  step(0.0);
 }
 
 void AnimationPlayer::step(double elapsedSeconds) {
-  const auto it = _animations.constFind(_playing);
-  if (it == _animations.constEnd()) {
+  const auto it = _animations.find(_playing);
+  if (it == _animations.end()) {
     stop();
     return;
   }
   const double delta = it->seconds > 0.0 ? std::max(elapsedSeconds, 0.0) / it->seconds : 1.0;
-  _position = std::clamp(_backward ? _position - delta : _position + delta, 0.0, 1.0);
-  it->apply(_position);
-  if (_position == (_backward ? 0.0 : 1.0)) {
+  it->position = std::clamp(_backward ? it->position - delta : it->position + delta, 0.0, 1.0);
+  it->apply(it->position);
+  if (it->position == (_backward ? 0.0 : 1.0)) {
     const QString finished = _playing;
     stop();
     emit animation_finished(finished);

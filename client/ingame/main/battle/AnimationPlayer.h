@@ -1,8 +1,8 @@
 #pragma once
 // A player of named animations on the frame clock, one at a time: an animation is a length
-// and what each position from 0 (its start) to 1 (its end) looks like. Forward runs it from
-// its start, backward from its end; it then rests where it ended. Frames are taken only
-// while an animation plays.
+// and what each position from 0 (its start) to 1 (its end) looks like. Forward runs it to its
+// end, backward to its start, each from where it rests, so a reveal that is hidden already
+// does not show again to hide. Frames are taken only while an animation plays.
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -19,7 +19,7 @@ class AnimationPlayer : public QObject {
   void add(const QString& name, double seconds, std::function<void(double position)> apply);
   bool has_animation(const QString& name) const { return _animations.contains(name); }
 
-  // Starts name from its start (forward) or its end (backward), cutting short what plays.
+  // Runs name to its end (forward) or its start (backward), cutting short what plays.
   void play(const QString& name);
   void play_backwards(const QString& name);
   bool is_playing() const { return !_playing.isEmpty(); }
@@ -32,6 +32,7 @@ class AnimationPlayer : public QObject {
   struct Animation {
     double seconds = 0.0;
     std::function<void(double)> apply;
+    double position = 0.0;  // where it rests
   };
   void start(const QString& name, bool backward);
   void step(double elapsedSeconds);
@@ -41,6 +42,5 @@ class AnimationPlayer : public QObject {
   QHash<QString, Animation> _animations;
   QString _playing;
   bool _backward = false;
-  double _position = 0.0;
   QMetaObject::Connection _frames;
 };

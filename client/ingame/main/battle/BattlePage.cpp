@@ -254,9 +254,7 @@ void BattlePage::cancel(std::optional<int> kind) {
                    true);
   }
   queueAnimation(&_searching.animationPlayer(), SearchingBox::kInQueue, true);
-  setQueue(std::nullopt);
-  _queueClock.reset();
-  update_counters();
+  becomeIdle();
   _lockTimer->start(kLockMs);
 }
 
@@ -291,9 +289,7 @@ void BattlePage::setPointerTaken(bool taken) {
 
 void BattlePage::resume(std::optional<int> kind) {
   if (!kind || !MatchKinds::isKind(*kind)) {
-    setQueue(std::nullopt);
-    _queueClock.reset();
-    update_counters();
+    becomeIdle();
     return;
   }
   setQueue(*kind);
@@ -309,9 +305,7 @@ void BattlePage::end_search() {
   if (!kind || !MatchKinds::isKind(*kind)) return;
   queueAnimation(&_searching.animationPlayer(), SearchingBox::kInQueue, true);
   queueAnimation(_kinds[static_cast<std::size_t>(*kind)].searchPlayer, MatchKinds::kind(*kind).searchAnimation, true);
-  setQueue(std::nullopt);
-  _queueClock.reset();
-  update_counters();
+  becomeIdle();
   enable_queues();
 }
 
@@ -329,6 +323,13 @@ void BattlePage::queueAnimation(AnimationPlayer* player, const QString& name, bo
     if (queued == player) entries.emplace_back(name, backward);
   }
   followFrames();
+}
+
+// Idle: the clocks show 00:00 and hold it.
+void BattlePage::becomeIdle() {
+  setQueue(std::nullopt);
+  _queueClock.reset();
+  update_counters();
 }
 
 void BattlePage::setQueue(std::optional<int> queue) {

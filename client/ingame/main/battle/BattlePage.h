@@ -92,6 +92,7 @@ class BattlePage : public QWidget {
   void matchmake();
   void cancel(std::optional<int> kind);
   void failedEntry();
+  void becomeIdle();
   void setQueue(std::optional<int> queue);
   void queueAnimation(AnimationPlayer* player, const QString& name, bool backward);
   void update_counters();

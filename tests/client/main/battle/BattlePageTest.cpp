@@ -1,5 +1,6 @@
 // The battle page as the player uses it: presses, the private opponent's name, cancel and its
 // 2 s lock, the queue clocks and the bodies of its requests.
+#include <QGraphicsOpacityEffect>
 #include <QtTest>
 
 #include "MatchmakingFixture.h"
@@ -64,6 +65,8 @@ class BattlePageTest : public QObject {
   void queueClocks();
   void idleHoldsTheClockAtZero();
   void hoverPlaysItsSoundAndAnimation();
+  void animationsOfOnePlayerRunOneAfterAnother();
+  void aLateRefusalDoesNotShowTheHiddenBoxAgain();
 };
 
 void BattlePageTest::aPressWhileUndecidedOnlyClicks() {
@@ -416,6 +419,53 @@ void BattlePageTest::hoverPlaysItsSoundAndAnimation() {
   QTest::mouseMove(f.enemyName()->window(), QPoint(1, 1));
   QVERIFY(f.waitFor([&] { return !hover->isVisible(); }));
   QCOMPARE(f.lobby().hovers, 1);
+}
+
+void BattlePageTest::animationsOfOnePlayerRunOneAfterAnother() {
+  MatchmakingFixture f;
+  f.reachIdle();
+  FrameClock& clock = f.services().frameClock();
+  clock.stop();
+  auto* reveal = qobject_cast<QGraphicsOpacityEffect*>(f.box().graphicsEffect());
+  QVERIFY(reveal != nullptr);
+  QVERIFY(!f.box().isVisible());
+  f.press(f.kindButton(1));
+  runFrames(clock, 0.1);
+  QVERIFY(f.box().isVisible());
+  const double revealing = reveal->opacity();
+  QVERIFY(revealing > 0.0 && revealing < 1.0);
+  // A cancel while the box is still being revealed: the reveal ends first, then it hides.
+  f.press(f.queueCancel());
+  double most = revealing;
+  for (int frame = 0; frame < 120; ++frame) {
+    clock.step(1.0 / 60.0);
+    most = std::max(most, f.box().isVisible() ? reveal->opacity() : 0.0);
+  }
+  QCOMPARE(most, 1.0);
+  QVERIFY(!f.box().isVisible());
+}
+
+void BattlePageTest::aLateRefusalDoesNotShowTheHiddenBoxAgain() {
+  MatchmakingFixture f;
+  f.respond(MatchmakingFixture::kSetTeam, "F");
+  f.reachIdle();
+  FrameClock& clock = f.services().frameClock();
+  clock.stop();
+  f.press(f.kindButton(1));
+  runFrames(clock, 0.5);
+  QVERIFY(f.box().isVisible());
+  f.press(f.queueCancel());
+  runFrames(clock, 0.5);
+  QVERIFY(!f.box().isVisible());
+  // The refused save now cancels once more, with no kind.
+  bool shown = false;
+  QObject::connect(&clock, &FrameClock::tick, &f.box(), [&] { shown = shown || f.box().isVisible(); });
+  clock.start();
+  QVERIFY(f.waitForRequests(MatchmakingFixture::kSetTeam, 1));
+  QVERIFY(f.waitFor([&] { return f.services().requests().idle(); }));
+  QTest::qWait(500);
+  QVERIFY(!shown);
+  QVERIFY(!f.box().isVisible());
 }
 
 QTEST_MAIN(BattlePageTest)

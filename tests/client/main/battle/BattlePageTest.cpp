@@ -5,10 +5,12 @@
 
 #include "MatchmakingFixture.h"
 #include "PlayerInput.h"
+#include "data/users/Users.h"
 #include "ingame/main/battle/BattlePage.h"
 #include "ingame/main/battle/SearchingBox.h"
 #include "platform/FrameClock.h"
 #include "platform/RichText.h"
+#include "singletons/LoggedUser.h"
 #include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 
@@ -58,6 +60,7 @@ class BattlePageTest : public QObject {
   void aLookUpAnsweredDuringASearchLeavesItsOpponent();
   void requestBodies_data();
   void requestBodies();
+  void aLadderEntryCarriesThePlayersClan();
   void exitReplyWithinTheLockUnlocksWhenTheLockEnds();
   void exitReplyAfterTheLockUnlocksWhenItArrives();
   void cancelWhileTheTeamSaveIsPendingSendsNoEntry();
@@ -305,6 +308,21 @@ void BattlePageTest::requestBodies() {
   f.press(f.cancelButton(kind));
   QVERIFY(f.waitForRequests(f.path(kind, "exit"), 1));
   QCOMPARE(f.bodiesOf(f.path(kind, "exit")).front(), exit);
+}
+
+void BattlePageTest::aLadderEntryCarriesThePlayersClan() {
+  MatchmakingFixture f;
+  f.respond(QStringLiteral("/get/clan/"), wire::compact(clanObject(5)));
+  wire::Json player = userObject(MatchmakingFixture::kPlayer);
+  player["clan"] = 5;
+  player["xp"] = 800;  // level 4
+  Listener listener;
+  LoggedUser& session = f.services().loggedUser();
+  session.current_user = f.services().users().getUserWithData(MatchmakingFixture::kPlayer, &listener, &Listener::finished, player);
+  QVERIFY(f.waitFor([&] { return session.current_user->getClan() != nullptr; }));
+  f.reachSearching(0);
+  QCOMPARE(f.bodiesOf(f.path(0, "enter")).front(),
+           (wire::Json{{"userID", "21"}, {"userLevel", "4"}, {"cid", 5}, {"sk", "sk-21"}}));
 }
 
 void BattlePageTest::exitReplyWithinTheLockUnlocksWhenTheLockEnds() {

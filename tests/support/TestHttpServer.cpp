@@ -1,5 +1,7 @@
 #include "TestHttpServer.h"
 
+#include <algorithm>
+
 TestHttpServer::TestHttpServer()
     : _loopback([this](const httplib::Request& request, httplib::Response& response) { handle(request, response); }) {}
 
@@ -15,6 +17,11 @@ TestHttpServer::~TestHttpServer() {
 void TestHttpServer::respond(const std::string& path, int status, std::string body) {
   std::lock_guard lock(_mutex);
   _fixed[path] = {status, std::move(body)};
+}
+
+void TestHttpServer::respondTo(const std::string& path, const std::string& bodyHolds, int status, std::string body) {
+  std::lock_guard lock(_mutex);
+  _byBody.push_back({path, bodyHolds, status, std::move(body)});
 }
 
 void TestHttpServer::release(int count) {
@@ -49,6 +56,14 @@ void TestHttpServer::handle(const httplib::Request& request, httplib::Response& 
   } else if (request.path.starts_with("/status/")) {
     response.status = std::stoi(request.path.substr(8));
     response.set_content("status " + std::to_string(response.status), "text/plain");
+  } else if (const auto byBody = std::find_if(_byBody.rbegin(), _byBody.rend(),
+                                              [&](const ByBody& reply) {
+                                                return reply.path == request.path &&
+                                                       request.body.find(reply.holds) != std::string::npos;
+                                              });
+             byBody != _byBody.rend()) {
+    response.status = byBody->status;
+    response.set_content(byBody->body, "application/octet-stream");
   } else if (const auto fixed = _fixed.find(request.path); fixed != _fixed.end()) {
     response.status = fixed->second.first;
     response.set_content(fixed->second.second, "application/octet-stream");

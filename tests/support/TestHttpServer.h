@@ -3,7 +3,8 @@
 //   "/hold..."  waits until the test releases it (or the server stops), then answers 200 "held";
 //   "/echo..."  answers 200 with the request body;
 //   "/status/N" answers status N with the body "status N";
-//   any path given to respond() answers what was given; any other POST answers 200 "ok",
+//   any path given to respond() answers what was given, and a POST whose body holds a text
+//   given to respondTo() for its path answers that instead; any other POST answers 200 "ok",
 //   any other GET 404.
 #include <httplib.h>
 
@@ -35,6 +36,7 @@ class TestHttpServer {
   QString url(const QString& path) const { return baseUrl() + path.mid(1); }
 
   void respond(const std::string& path, int status, std::string body);
+  void respondTo(const std::string& path, const std::string& bodyHolds, int status, std::string body);
   // Lets this many held requests answer.
   void release(int count);
   std::vector<Seen> seen() const;
@@ -51,5 +53,12 @@ class TestHttpServer {
   bool _stopping = false;
   std::vector<Seen> _seen;
   std::map<std::string, std::pair<int, std::string>> _fixed;
+  struct ByBody {
+    std::string path;
+    std::string holds;
+    int status;
+    std::string body;
+  };
+  std::vector<ByBody> _byBody;
   LoopbackServer _loopback;  // last: it stops before the state its handler reads goes
 };

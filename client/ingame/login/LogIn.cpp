@@ -147,6 +147,9 @@ LogIn::LogIn(FrameControls& frame, QWidget* parent)
     if (autologin) ui->Login->click();
   }
   ui->LoginCheck->setChecked(autologin);
+  // The screen holds the keyboard until the player moves it, so the window getting the
+  // keyboard puts it into no field.
+  setFocus(Qt::OtherFocusReason);
 }
 
 LogIn::~LogIn() = default;

@@ -423,13 +423,28 @@ void MenubarTest::screensLieUnderThePanels() {
   QCOMPARE(menus->testAttribute(Qt::WA_TransparentForMouseEvents), true);
   QCOMPARE(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(QPoint(5, 5)))), screen);
 
-  fixture.panel("ExitGame")->show();
+  QWidget* options = fixture.panel("Options");
+  options->show();
   QVERIFY(!menus->testAttribute(Qt::WA_TransparentForMouseEvents));
-  QVERIFY(menus->mask().contains(fixture.panel("ExitGame")->geometry().center()));
+  QVERIFY(menus->mask().contains(options->geometry().center()));
   QVERIFY(!menus->mask().contains(QPoint(2, 2)));
   QCOMPARE(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(QPoint(5, 5)))), screen);
-  QVERIFY(fixture.panel("ExitGame")->isAncestorOf(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle)))) ||
-          frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle))) == fixture.panel("ExitGame"));
+  QVERIFY(options->isAncestorOf(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle)))) ||
+          frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle))) == options);
+
+  // A dialog dims everything under it, the options included, and takes the pointer there.
+  QWidget* quit = fixture.panel("ExitGame");
+  quit->show();
+  auto* backdrop = menus->findChild<QWidget*>("Backdrop");
+  QVERIFY(backdrop != nullptr && !backdrop->isHidden());
+  QCOMPARE(backdrop->geometry(), menus->rect());
+  QVERIFY(menus->mask().contains(QPoint(2, 2)));
+  QCOMPARE(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(QPoint(5, 5)))), backdrop);
+  const QObjectList& stack = menus->children();
+  QVERIFY(stack.indexOf(options) < stack.indexOf(backdrop) && stack.indexOf(backdrop) < stack.indexOf(quit));
+  quit->hide();
+  QVERIFY(backdrop->isHidden());
+  QVERIFY(!menus->mask().contains(QPoint(2, 2)));
 }
 
 void MenubarTest::missionsOpenWhenTheAnswerComes() {

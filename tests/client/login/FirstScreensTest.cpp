@@ -78,6 +78,7 @@ class FirstScreensTest : public QObject {
   void textBoxStaysClosedAfterTheOptions_data();
   void textBoxStaysClosedAfterTheOptions();
   void newAttemptClearsTheLastMessage();
+  void textBoxDimsTheScreen();
   void keyboardAloneLogsIn();
   void keyboardAloneRegisters();
 };
@@ -237,6 +238,20 @@ void FirstScreensTest::newAttemptClearsTheLastMessage() {
   QVERIFY(line->isHidden());  // as the attempt starts
   QTRY_COMPARE_WITH_TIMEOUT(valid.count(), 1, kWait);
   QVERIFY(line->isHidden());
+}
+
+// Open, the box lies over the whole screen, darker than the screen shown without it.
+void FirstScreensTest::textBoxDimsTheScreen() {
+  LoginFixture fixture;
+  LogIn& screen = fixture.openInFrame();
+  const QPoint corner(12, 12);
+  const int before = QColor(screen.grab().toImage().pixel(corner)).lightness();
+  click(fixture.field("Username"));
+  TextEntryBox* box = fixture.textBox();
+  QVERIFY(!box->isHidden());
+  QCOMPARE(box->geometry(), screen.rect());
+  const int under = QColor(screen.grab().toImage().pixel(corner)).lightness();
+  QVERIFY2(under < before * 3 / 4, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(under)));
 }
 
 // Tab into the first field, type, Enter sends and moves on; Enter on the main button logs in.

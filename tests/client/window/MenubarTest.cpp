@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
@@ -89,6 +90,8 @@ class MenubarTest : public QObject {
   void dragFollowsThePointerWithoutAWindowManager();
   void missionsOpenWhenTheAnswerComes();
   void bannersShowOnceOnDisk();
+  void quitDialogSaysWhatItsButtonsDo();
+  void leavingFullScreenPutsTheWindowBack();
   void hotKeysReachTheFrameFromAFocusedField();
   void screensLieUnderThePanels();
   void theShippedHandHoldsOverLinks();
@@ -489,6 +492,52 @@ void MenubarTest::bannersShowOnceOnDisk() {
   QVERIFY(quitBanner->pixmap().isNull());
   frame.exitGame()->finished_loading();
   QCOMPARE(quitBanner->pixmap().size(), QSize(420, 110));
+}
+
+// Without a player there is no Log out, and no word about it; no room is kept for a banner
+// that is not there yet.
+void MenubarTest::quitDialogSaysWhatItsButtonsDo() {
+  FrameFixture fixture;
+  Menubar& frame = fixture.frame();
+  QWidget* quit = fixture.panel("ExitGame");
+  auto* hint = node<QLabel>(&frame, "Mid/Screen/Menus/ExitGame/Hint");
+  QWidget* banner = node<QWidget>(&frame, "Mid/Screen/Menus/ExitGame/Banner");
+  topBarButton(frame, "Close")->click();
+  QVERIFY(!quit->isHidden());
+  QCOMPARE(hint->text(), QStringLiteral("Quit closes Triad."));
+  QVERIFY(panelButton(frame, "ExitGame/Logout")->isHidden());
+  QVERIFY(banner->isHidden());
+  QVERIFY(node<QWidget>(&frame, "Mid/Screen/Menus/Surrender/Banner")->isHidden());
+  QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
+  QVERIFY(quit->isHidden());
+
+  logInSomeone(fixture.globals());
+  QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
+  QCOMPARE(hint->text(), QStringLiteral("Quit closes Triad. Log out takes you back to the log-in screen."));
+  QVERIFY(!panelButton(frame, "ExitGame/Logout")->isHidden());
+  // The dialog takes the keyboard, on Stay; Tab stays among its buttons.
+  QCOMPARE(QApplication::focusWidget(), panelButton(frame, "ExitGame/No"));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Tab);
+    QVERIFY(quit->isAncestorOf(QApplication::focusWidget()));
+  }
+  QTest::keyClick(frame.windowHandle(), Qt::Key_Escape);
+  QVERIFY(quit->isHidden());
+}
+
+void MenubarTest::leavingFullScreenPutsTheWindowBack() {
+  FrameFixture fixture;
+  Menubar& frame = fixture.frame();
+  const QRect place(QPoint(37, 21), QSize(1040, 650));
+  frame.resize(place.size());
+  frame.move(place.topLeft());
+  QTRY_COMPARE(frame.geometry(), place);
+  topBarButton(frame, "Maximize")->click();
+  QTRY_VERIFY(frame.isFullScreen());
+  QTRY_VERIFY(frame.geometry() != place);
+  topBarButton(frame, "Maximize")->click();
+  QTRY_VERIFY(!frame.isFullScreen());
+  QTRY_COMPARE(frame.geometry(), place);
 }
 
 void MenubarTest::hotKeysReachTheFrameFromAFocusedField() {

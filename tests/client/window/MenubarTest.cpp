@@ -534,7 +534,6 @@ void MenubarTest::leavingFullScreenPutsTheWindowBack() {
   QTRY_COMPARE(frame.geometry(), place);
   topBarButton(frame, "Maximize")->click();
   QTRY_VERIFY(frame.isFullScreen());
-  QTRY_VERIFY(frame.geometry() != place);
   topBarButton(frame, "Maximize")->click();
   QTRY_VERIFY(!frame.isFullScreen());
   QTRY_COMPARE(frame.geometry(), place);

@@ -42,9 +42,6 @@ void TextEntryBox::open(QLineEdit* field, const QString& caption) {
   ui->Entry->setEchoMode(field->echoMode());
   ui->Entry->setText(field->text());
   ui->Entry->setFocus(Qt::OtherFocusReason);
-  // The field's own handling of the focus it took runs after this and may select its text,
-  // which would stay marked while the box has the keyboard.
-  QMetaObject::invokeMethod(field, [field] { field->deselect(); }, Qt::QueuedConnection);
 }
 
 void TextEntryBox::_on_Entry_text_changed(const QString& text) {

@@ -32,6 +32,14 @@ bool restoredFocus(const QEvent* event) {
 }  // namespace
 
 bool WidgetEvents::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parent() && event->type() == _type && !restoredFocus(event)) _action();
+  if (watched != parent() || event->type() != _type || restoredFocus(event)) return QObject::eventFilter(watched, event);
+  if (_type == QEvent::FocusIn) {
+    // The widget takes the focus whole first (a field marks its text, starts its cursor), so
+    // an action that moves the focus on leaves nothing of it behind.
+    watched->event(event);
+    _action();
+    return true;
+  }
+  _action();
   return QObject::eventFilter(watched, event);
 }

@@ -90,6 +90,7 @@ QComboBox QAbstractItemView {
   background-color: %WINDOW_SOLID%; color: %TITLES%; border: 1px solid rgba(255, 255, 255, 70); outline: none;
   padding: 0px; selection-background-color: %ACCENT%; selection-color: %TITLES%;
 }
+QComboBox QAbstractItemView::item { min-height: 24px; padding: 0px 8px; }
 QTabBar, QCheckBox, QRadioButton, QAbstractItemView { outline: none; }
 
 QCheckBox::indicator, QRadioButton::indicator {

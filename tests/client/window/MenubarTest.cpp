@@ -537,6 +537,27 @@ void MenubarTest::leavingFullScreenPutsTheWindowBack() {
   topBarButton(frame, "Maximize")->click();
   QTRY_VERIFY(!frame.isFullScreen());
   QTRY_COMPARE(frame.geometry(), place);
+
+  // The same through the options' Fullscreen box, kept and then unticked.
+  Options* options = frame.get_options();
+  options->set_can_open(true);
+  frame._on_MenuButton_pressed();
+  const QRect chosen = frame.geometry();
+  frame.move(chosen.topLeft() + QPoint(-41, 17));
+  const QRect dragged = frame.geometry();
+  QTRY_COMPARE(frame.geometry(), dragged);
+  const auto applyFullscreen = [&](bool on) {
+    if (options->isHidden()) frame._on_MenuButton_pressed();
+    auto* box = options->findChild<QAbstractButton*>("Fullscreen");
+    if (box->isChecked() != on) box->click();
+    options->findChild<QAbstractButton*>("Apply")->click();
+    panelButton(frame, "ConfirmOptions/CONFIRM")->click();
+  };
+  applyFullscreen(true);
+  QTRY_VERIFY(frame.isFullScreen());
+  applyFullscreen(false);
+  QTRY_VERIFY(!frame.isFullScreen());
+  QTRY_COMPARE(frame.geometry(), dragged);
 }
 
 void MenubarTest::hotKeysReachTheFrameFromAFocusedField() {

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -25,6 +27,7 @@
 #include "window/Banner.h"
 #include "window/Cursors.h"
 #include "window/ExitGame.h"
+#include "window/FocusScope.h"
 #include "window/GameManual.h"
 #include "window/HotKeys.h"
 #include "window/MissionsListBar.h"
@@ -68,6 +71,9 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   StyleSheet::apply(StyleSheet::Colors{});
   ui->setupUi(this);
   ui->FileDialog->setAttribute(Qt::WA_StyledBackground);
+  // The window keeps the size the options choose: the screen and the panels fit themselves
+  // into it, whatever they show.
+  ui->MenubarLayout->setSizeConstraint(QLayout::SetNoConstraint);
   resize(kDefaultWidth, kDefaultHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -90,12 +96,26 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   _fileDialog->hide();
   ui->CenterLayout->addWidget(_fileDialog);
 
+  FocusScope::mark(ui->ScreenHost);
+  for (QWidget* panel : std::initializer_list<QWidget*>{_gameManual, _missionsListBar, _options, _confirmOptions,
+                                                        _exitGame, ui->Surrender, ui->ResetAccount,
+                                                        ui->PasswordChanged, ui->FileDialog}) {
+    FocusScope::mark(panel);
+    FocusScope::keyboardOnlyButtons(panel);
+  }
+  for (QWidget* dialog : std::initializer_list<QWidget*>{_confirmOptions, _exitGame, ui->Surrender}) {
+    dialog->setProperty("dimsBelow", true);
+  }
+
   // The buttons start enabled: a flag's starting value does not run its setter, and no
   // screen ever sets f2_blocked, so Surrender would stay disabled for good.
   connectControls();
 
   qApp->installEventFilter(this);
   waitForSurrenderBanner();
+  // The window holds the keyboard until the player moves it: getting the keyboard back must
+  // not put it into a field, whose focus opens the screen's text-entry box.
+  setFocus(Qt::OtherFocusReason);
 }
 
 Menubar::~Menubar() {
@@ -246,6 +266,33 @@ void Menubar::_input(const QKeyEvent& event) {
   }
 }
 
+// The keyboard
+
+bool Menubar::focusNextPrevChild(bool next) {
+  QWidget* scope = FocusScope::current(this);
+  if (scope == nullptr) return QWidget::focusNextPrevChild(next);
+  if (QWidget* target = FocusScope::next(scope, QApplication::focusWidget(), next)) {
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+  return true;
+}
+
+void Menubar::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  auto* focusedButton = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  QPushButton* pressed = focusedButton;
+  if (pressed == nullptr) {
+    QWidget* scope = FocusScope::current(this);
+    pressed = scope != nullptr ? FocusScope::defaultButton(scope) : nullptr;
+  }
+  if (pressed != nullptr && pressed->isEnabled()) pressed->click();
+  event->accept();
+}
+
 // Main panels
 
 void Menubar::hidePanels(std::initializer_list<QWidget*> panels) {
@@ -285,11 +332,18 @@ void Menubar::_on_SurrenderYes_pressed() {
 
 void Menubar::_on_SurrenderNo_pressed() { hidePanels({_exitGame, _options, ui->Surrender, _gameManual, _missionsListBar}); }
 
+// The banner keeps no room until its picture is there.
 void Menubar::waitForSurrenderBanner() {
-  if (Banner::show(*ui->Banner)) return;
+  ui->Banner->hide();
+  if (Banner::show(*ui->Banner)) {
+    ui->Banner->show();
+    return;
+  }
   FrameClock& clock = services().frameClock();
   connect(&clock, &FrameClock::tick, this, [this, &clock] {
-    if (Banner::show(*ui->Banner)) disconnect(&clock, &FrameClock::tick, this, nullptr);
+    if (!Banner::show(*ui->Banner)) return;
+    ui->Banner->show();
+    disconnect(&clock, &FrameClock::tick, this, nullptr);
   });
 }
 
@@ -304,7 +358,7 @@ void Menubar::_on_Close_pressed() {
   ui->FileDialog->hide();
   _exitGame->show();
   hidePanels({_options, _confirmOptions, _gameManual, ui->Surrender, ui->ResetAccount, ui->PasswordChanged});
-  _exitGame->widgets().Logout->setVisible(services().loggedUser().current_user != nullptr);
+  _exitGame->showLogout(services().loggedUser().current_user != nullptr);
 }
 
 void Menubar::_on_Yes_pressed() {

@@ -87,6 +87,9 @@ class Menubar : public QWidget, public FrameControls {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab stays inside the open panel; Enter presses the focused button or the panel's default.
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private slots:
   void _on_Missions_pressed();

@@ -24,6 +24,8 @@ QString build(const Colors& c) {
   QString sheet = QStringLiteral(R"(
 QWidget { font-family: "%FONT%"; font-size: 13px; color: %TITLES%; }
 QLabel, QCheckBox, QRadioButton { background: transparent; }
+/* Under an overlay that dims what lies beneath it. */
+QWidget[backdrop="true"] { background-color: rgba(0, 0, 0, 140); }
 QToolTip { background-color: %WINDOW_SOLID%; color: %TITLES%; border: 1px solid rgba(255, 255, 255, 70); padding: 4px; }
 
 QLabel[role="title"] { color: %TITLES%; font-size: 20px; font-weight: 700; }
@@ -51,7 +53,9 @@ QPushButton, QToolButton {
   border: 1px solid rgba(255, 255, 255, 60);
   border-radius: 6px;
   padding: 5px 14px;
+  outline: none;
 }
+QPushButton:focus, QToolButton:focus { border: 2px solid rgba(255, 255, 255, 235); padding: 4px 13px; }
 QPushButton:hover, QToolButton:hover { background-color: rgba(255, 255, 255, 38); border-color: rgba(255, 255, 255, 120); }
 QPushButton:pressed, QToolButton:pressed, QPushButton:checked, QToolButton:checked {
   background-color: %ACCENT%; border-color: rgba(255, 255, 255, 140);
@@ -75,11 +79,19 @@ QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox {
   border: 1px solid rgba(255, 255, 255, 60);
   border-radius: 5px;
   padding: 4px 6px;
-  selection-background-color: %ACCENT%;
+  selection-background-color: rgba(255, 255, 255, 70);
+  selection-color: %TITLES%;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: rgba(255, 255, 255, 150); }
 QLineEdit:disabled, QComboBox:disabled { color: rgba(255, 255, 255, 90); border-color: rgba(255, 255, 255, 25); }
-QComboBox QAbstractItemView { background-color: %WINDOW_SOLID%; selection-background-color: %ACCENT%; }
+QComboBox { combobox-popup: 0; }
+QComboBox QFrame { background-color: %WINDOW_SOLID%; border: none; }
+QComboBox QAbstractItemView {
+  background-color: %WINDOW_SOLID%; color: %TITLES%; border: 1px solid rgba(255, 255, 255, 70); outline: none;
+  padding: 0px; selection-background-color: %ACCENT%; selection-color: %TITLES%;
+}
+QComboBox QAbstractItemView::item { min-height: 24px; padding: 0px 8px; }
+QTabBar, QCheckBox, QRadioButton, QAbstractItemView { outline: none; }
 
 QCheckBox::indicator, QRadioButton::indicator {
   width: 14px; height: 14px; border: 1px solid rgba(255, 255, 255, 120); background-color: rgba(0, 0, 0, 90);
@@ -87,6 +99,8 @@ QCheckBox::indicator, QRadioButton::indicator {
 QCheckBox::indicator { border-radius: 3px; }
 QRadioButton::indicator { border-radius: 7px; }
 QCheckBox::indicator:checked, QRadioButton::indicator:checked { background-color: %ACCENT%; }
+QCheckBox::indicator:checked { image: url(:/shipped/check_mark.png); }
+QCheckBox::indicator:focus, QRadioButton::indicator:focus { border: 2px solid rgba(255, 255, 255, 235); }
 QCheckBox:disabled, QRadioButton:disabled { color: rgba(255, 255, 255, 90); }
 
 QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: rgba(255, 255, 255, 50); }
@@ -108,6 +122,7 @@ QTabBar::tab {
   border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; padding: 6px 16px; margin-right: 2px;
 }
 QTabBar::tab:selected { background: %ACCENT%; }
+QTabBar::tab:focus { border-color: rgba(255, 255, 255, 235); }
 QTabBar::tab:hover:!selected { background: rgba(255, 255, 255, 35); }
 QTabBar::tab:disabled { color: rgba(255, 255, 255, 70); background: rgba(255, 255, 255, 5); }
 
@@ -155,7 +170,7 @@ QLineEdit {
   padding: 4px 10px;
   font-size: 15px;
   background-color: rgba(0, 12, 24, 150);
-  selection-background-color: #ab1e2c;
+  selection-background-color: rgba(255, 255, 255, 70);
 }
 QLineEdit:focus { border: 1px solid rgba(255, 255, 255, 140); }
 #Eye, #Eye2, #Eye3 {
@@ -174,7 +189,9 @@ QPushButton {
   font-weight: 700;
   letter-spacing: 1px;
   background-color: rgba(255, 255, 255, 18);
+  outline: none;
 }
+QPushButton:focus { border: 2px solid #ffffff; padding: 5px 17px; }
 QPushButton:hover { background-color: rgba(255, 255, 255, 40); }
 QPushButton:pressed { background-color: rgba(255, 255, 255, 8); }
 QPushButton:disabled { color: rgba(255, 255, 255, 110); }
@@ -188,7 +205,11 @@ QCheckBox::indicator {
   border-radius: 4px;
   background-color: rgba(0, 12, 24, 150);
 }
-QCheckBox::indicator:checked { background-color: #ab1e2c; border: 1px solid rgba(255, 255, 255, 170); }
+QCheckBox { outline: none; }
+QCheckBox::indicator:checked {
+  background-color: #ab1e2c; border: 1px solid rgba(255, 255, 255, 170); image: url(:/shipped/check_mark.png);
+}
+QCheckBox::indicator:focus { border: 2px solid #ffffff; }
 QCheckBox::indicator:hover { border: 1px solid rgba(255, 255, 255, 220); }
 )";
 

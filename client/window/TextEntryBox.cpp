@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui_TextEntryBox.h"
+#include "window/FocusScope.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int kPlainViewMs = 1000;
 TextEntryBox::TextEntryBox(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TextEntryBox>()) {
   ui->setupUi(this);
   setAttribute(Qt::WA_StyledBackground);
+  FocusScope::mark(this);
   _timer2 = new QTimer(ui->Entry);
   _timer2->setObjectName(QStringLiteral("Timer2"));
   _timer2->setSingleShot(true);
@@ -69,8 +71,10 @@ void TextEntryBox::_on_SendButton_pressed() {
 
 void TextEntryBox::_on_CancelButton_pressed() {
   close();
+  QLineEdit* field = _current_txt;
   forget();
   ui->Entry->clear();
+  emit cancelled(field);
 }
 
 // The line lets go of the focus first, so hiding it hands the focus to no field.

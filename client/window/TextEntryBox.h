@@ -3,7 +3,8 @@
 // player types into the box's own entry line under a caption naming the field, and the text
 // is copied into the field as it changes. A masked entry shows plain for one second from the
 // first change, then masks again. Each screen holds its own box and decides, from the
-// caption, what follows a Send.
+// caption, what follows a Send. Open, it covers the screen and dims it, and it is a focus
+// scope of its own: Tab walks the entry line, Cancel and Send; Enter sends.
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,8 @@ class TextEntryBox : public QWidget {
   // After Send with a current field, once the field holds the entry and the entry line is
   // empty; the screen moves on to the next field or forgets this one.
   void sent(QLineEdit* field, const QString& caption);
+  // After Cancel; field is the one the box was open for.
+  void cancelled(QLineEdit* field);
 
  private:
   void close();

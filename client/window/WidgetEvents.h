@@ -1,5 +1,6 @@
 #pragma once
-// Runs an action when a widget takes the focus, or the pointer enters or leaves it: one small
+// Runs an action when a widget takes the focus from the player (a click, Tab, or the program
+// moving it on; not the window getting the keyboard back), or the pointer enters or leaves it: one small
 // watcher per widget and event, so a screen states what follows instead of keeping a table
 // of watched widgets in an event filter of its own. The watcher goes with the widget.
 #include <QEvent>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ForgeCatalog.h"
+#include "pictures/CheckMark.h"
 #include "pictures/Cursors.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
   const forge::ForgeCatalog catalog{catalogDir};
   forge::forgePictures(catalog, outDir);
   forge::forgeSounds(catalog, outDir);
-  if (!clientResourcesDir.empty()) forge::forgeCursors(clientResourcesDir);
+  if (!clientResourcesDir.empty()) {
+    forge::forgeCursors(clientResourcesDir);
+    forge::forgeCheckMark(clientResourcesDir);
+  }
 
   std::ofstream(outDir / "forge.stamp") << "content pack built\n";
   return 0;

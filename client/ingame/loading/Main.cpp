@@ -1,5 +1,7 @@
 #include "ingame/loading/Main.h"
 
+#include <QDebug>
+
 #include "data/CatalogService.h"
 #include "data/DigestTable.h"
 #include "data/clans/Clans.h"
@@ -16,8 +18,12 @@
 
 namespace {
 
-// The longest list of problems the screen spells out; the rest are summed up.
-constexpr int kProblemsShown = 3;
+// The game server's address as the player knows it.
+QString serverAddress() {
+  QString address = services().server().baseUrl;
+  while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+  return address;
+}
 
 }  // namespace
 
@@ -51,14 +57,14 @@ void Main::start() {
 void Main::request_response_hashtable(const QString& reply) {
   if (_stage != Stage::WaitingForTable) return;
   if (reply.isEmpty()) {
-    fail(tr("The game server did not answer."),
-         {tr("Nothing came back from %1. Check that the server is running, then retry.")
-              .arg(services().server().baseUrl)});
+    fail(tr("Cannot reach the game server at %1.").arg(serverAddress()),
+         {QStringLiteral("Nothing came back from %1get/hashtable/.").arg(services().server().baseUrl)});
     return;
   }
   const wire::Json table = wire::parse(reply.toStdString());
   if (auto problem = DigestTable::problemWith(table)) {
-    fail(tr("The game server sent no usable digest table."), {tr("The table could not be read: %1.").arg(*problem)});
+    fail(tr("Cannot reach the game server at %1.").arg(serverAddress()),
+         {QStringLiteral("The digest table could not be read: %1.").arg(*problem)});
     return;
   }
   GlobalServices& globals = services();
@@ -123,18 +129,16 @@ void Main::onFrame(double elapsedSeconds) {
   }
   if (!nothingUnderWay()) return;
   QStringList details = services().loadProblems().all();
-  if (details.isEmpty()) {
-    details << tr("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files._totalFiles);
-  }
-  fail(tr("The start-up could not finish."), details);
+  details << QStringLiteral("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files._totalFiles);
+  fail(tr("Some game files could not be loaded from the game server at %1.").arg(serverAddress()), details);
 }
 
+// The player reads what happened and what to do; the log gets the details.
 void Main::fail(const QString& headline, const QStringList& details) {
   _stage = Stage::Failed;
-  QStringList shown = details.mid(0, kProblemsShown);
-  if (details.size() > kProblemsShown) shown << tr("… and %n more.", nullptr, details.size() - kProblemsShown);
+  for (const QString& detail : details) qWarning().noquote() << "Start-up:" << detail;
   ui->Status->setText(headline);
-  ui->Problem->setText(shown.join(QLatin1Char('\n')));
+  ui->Problem->setText(tr("Check your connection, then press Retry."));
   ui->Problem->show();
   ui->Retry->show();
   ui->Retry->setFocus();

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "data/options/OptionsStore.h"
 #include "platform/RichText.h"
 #include "platform/audio/SoundPlayer.h"
@@ -52,6 +54,18 @@ const QString kEmptyPassword = redLine(QStringLiteral("EMPTY PASSWORD"));
 const QString kInvalidCredentials = redLine(QStringLiteral("INVALID CREDENTIALS"));
 const QString kPasswordsDontMatch = redLine(QStringLiteral("PASSWORDS DON'T MATCH"));
 
+// The column's caption, its type scaled to the screen's height (58 px at the default window)
+// so the panels below it fit at every window size.
+QString captionMarkup(int screenHeight) {
+  const int title = std::clamp(screenHeight * 58 / 692, 30, 58);
+  const int subtitle = std::clamp(screenHeight * 15 / 692, 12, 15);
+  return QStringLiteral("<div align=\"center\"><span style=\"font-size:%1px; font-weight:800; letter-spacing:%2px;\">"
+                        "TRIAD</span><br><span style=\"font-size:%3px;\">Three moons rise. Pick your three.</span></div>")
+      .arg(title)
+      .arg(title / 4)
+      .arg(subtitle);
+}
+
 QImage tinted(const QImage& picture, const QColor& color) {
   QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&out);
@@ -96,10 +110,7 @@ LogIn::LogIn(FrameControls& frame, QWidget* parent)
   connect(ui->Eye, &QToolButton::toggled, this, &LogIn::_on_Eye_toggled);
   connect(_loginTimer, &QTimer::timeout, this, &LogIn::_on_LoginTimer_timeout);
   connect(ui->TextBox, &TextEntryBox::sent, this, &LogIn::_on_TextBox_sent);
-  // The box keeps its place while hidden, so opening it never moves the panel under the pointer.
-  QSizePolicy boxPlace = ui->TextBox->sizePolicy();
-  boxPlace.setRetainSizeWhenHidden(true);
-  ui->TextBox->setSizePolicy(boxPlace);
+  connect(ui->TextBox, &TextEntryBox::cancelled, this, &LogIn::focusMainButton);
   // Any change to the password field means it no longer holds the remembered entry.
   connect(ui->Password, &QLineEdit::textChanged, this, [this] { _rememberedDigest.reset(); });
   watchFields();
@@ -136,9 +147,17 @@ LogIn::LogIn(FrameControls& frame, QWidget* parent)
     if (autologin) ui->Login->click();
   }
   ui->LoginCheck->setChecked(autologin);
+  // The screen holds the keyboard until the player moves it, so the window getting the
+  // keyboard puts it into no field.
+  setFocus(Qt::OtherFocusReason);
 }
 
 LogIn::~LogIn() = default;
+
+void LogIn::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ui->Caption->setText(captionMarkup(height()));
+}
 
 void LogIn::setUpFrame() {
   using Button = FrameControls::TopBarButton;
@@ -198,6 +217,8 @@ void LogIn::_on_LoginButton_pressed() {
   const wire::Json body{{"username", username.toStdString()},
                         {"phash", wire::loginProof(credentials.passwordDigest.toStdString(), dateText)},
                         {"z", t}};
+  // A new attempt: the last one's message goes.
+  ui->Message->hide();
   post(QStringLiteral("login/"), body, credentials, &LogIn::_on_login_response);
 }
 
@@ -206,14 +227,15 @@ void LogIn::_on_login_response(const QString& reply, const RememberedLogin& cred
   services().loggedUser().login(reply);
 }
 
+// The panel shown first, so a focus leaving the hidden one by the keyboard lands in it.
 void LogIn::_on_Registration_pressed() {
-  ui->Panel->hide();
   ui->Register->show();
+  ui->Panel->hide();
 }
 
 void LogIn::_on_Cancel_pressed() {
-  ui->Register->hide();
   ui->Panel->show();
+  ui->Register->hide();
 }
 
 void LogIn::_on_RegisterAccount_pressed() {
@@ -229,6 +251,7 @@ void LogIn::_on_RegisterAccount_pressed() {
                           {"phash", password.toStdString()},
                           {"scc", wire::proofDateDigest(dateText)},
                           {"z", t}};
+    ui->RegMessage->hide();
     post(QStringLiteral("rgzst/"), body, RememberedLogin::fromPassword(username, password),
          &LogIn::_on_register_response);
   } else if (!password.isEmpty() && !confirm.isEmpty()) {
@@ -251,6 +274,7 @@ void LogIn::_on_register_response(const QString& reply, const RememberedLogin& c
 // own. Only their digest is stored.
 void LogIn::_on_valid_login_attempt() {
   ui->Message->hide();
+  ui->RegMessage->hide();
   ui->Password->setEchoMode(QLineEdit::Password);
   OptionsStore& options = services().optionsStore();
   options.setRemember(ui->RememberCheck->isChecked());
@@ -293,7 +317,14 @@ void LogIn::_on_TextBox_sent(QLineEdit* /*field*/, const QString& caption) {
     ui->RegConfirm->setFocus(Qt::OtherFocusReason);
   } else {
     ui->TextBox->forget();
+    focusMainButton();
   }
+}
+
+// Once the box closes the keyboard goes on to the shown panel's main button, not to a field,
+// whose focus would open the box again.
+void LogIn::focusMainButton() {
+  (ui->Register->isHidden() ? ui->Login : ui->RegisterAccount)->setFocus(Qt::OtherFocusReason);
 }
 
 void LogIn::showLoginMessage(const QString& markup) {

@@ -29,6 +29,9 @@ class LogIn : public QWidget {
   // Whether the log-in password field still holds the remembered entry.
   bool holdsRememberedPassword() const { return _rememberedDigest.has_value(); }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private slots:
   void _on_LoginButton_pressed();
   void _on_login_response(const QString& reply, const RememberedLogin& credentials);
@@ -50,6 +53,7 @@ class LogIn : public QWidget {
   void showLoginMessage(const QString& markup);
   void showRegisterMessage(const QString& markup);
   void emptyAndMaskPassword();
+  void focusMainButton();
   void post(const QString& path, const wire::Json& body, const RememberedLogin& credentials,
             void (LogIn::*handler)(const QString&, const RememberedLogin&));
 

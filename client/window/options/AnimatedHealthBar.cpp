@@ -1,5 +1,6 @@
 #include "window/options/AnimatedHealthBar.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -59,11 +60,18 @@ void AnimatedHealthBar::paintEvent(QPaintEvent*) {
     painter.setClipping(false);
   }
 
+  // White with a dark outline, readable on every colour of the fill.
   QFont font = painter.font();
   font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor(0, 0, 0, 160));
-  painter.drawText(rect().translated(1, 1), Qt::AlignCenter, _text);
-  painter.setPen(Qt::white);
-  painter.drawText(rect(), Qt::AlignCenter, _text);
+  const QFontMetricsF metrics(font);
+  const QRectF bounds = metrics.tightBoundingRect(_text);
+  const QPointF origin(frame.center().x() - bounds.center().x(), frame.center().y() - bounds.center().y());
+  QPainterPath label;
+  label.addText(origin, font, _text);
+  painter.setPen(QPen(QColor(12, 16, 24, 235), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(label);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawPath(label);
 }

@@ -16,6 +16,7 @@
 #include "singletons/GlobalServices.h"
 #include "ui_Options.h"
 #include "data/options/ColorText.h"
+#include "window/WindowPlace.h"
 #include "window/options/ConfirmOptions.h"
 #include "data/options/OptionsRecord.h"
 
@@ -115,15 +116,16 @@ void Options::load_options() {
 
 void Options::applyWindow(std::optional<int> previousResolution) {
   QWidget* frame = window();
-  if (const std::optional<QSize> size = options_record::windowSize(*_screenResolution)) frame->resize(*size);
+  QRect place = WindowPlace::normalGeometry(*frame);
+  if (const std::optional<QSize> size = options_record::windowSize(*_screenResolution)) place.setSize(*size);
   if (_screenResolution != previousResolution) {
     if (const QScreen* screen = frame->screen()) {
       const QRect area = screen->geometry();
-      frame->move(area.topLeft() + QPoint((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 2));
+      place.moveTopLeft(area.topLeft() + QPoint((area.width() - place.width()) / 2, (area.height() - place.height()) / 2));
     }
   }
-  frame->setWindowState(services().optionsStore().fullscreen() ? frame->windowState() | Qt::WindowFullScreen
-                                                                : frame->windowState() & ~Qt::WindowFullScreen);
+  WindowPlace::setNormalGeometry(*frame, place);
+  WindowPlace::setFullScreen(*frame, services().optionsStore().fullscreen());
 }
 
 // A stored background that exists but is no longer public shows as none chosen; the record

@@ -1,16 +1,20 @@
 #include "window/scripts/TopBar.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWindow>
 
 #include "platform/FrameClock.h"
 #include "singletons/GlobalServices.h"
+#include "window/WindowPlace.h"
 #include "window/scripts/ui_TopBar.h"
 
 TopBar::TopBar(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::TopBar>()) {
   ui->setupUi(this);
   setFixedHeight(kHeight);
+  // The bar is for the pointer; the keyboard reaches its actions through the hot keys.
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setFocusPolicy(Qt::NoFocus);
   connect(ui->Maximize, &QAbstractButton::clicked, this, &TopBar::_on_Maximize_pressed);
   connect(ui->Minimize, &QAbstractButton::clicked, this, &TopBar::_on_Minimize_pressed);
 }
@@ -50,8 +54,7 @@ void TopBar::followPointer() {
 
 void TopBar::_on_Maximize_pressed() {
   QWidget* frame = window();
-  if (frame->isFullScreen()) frame->showNormal();
-  else frame->showFullScreen();
+  WindowPlace::setFullScreen(*frame, !frame->isFullScreen());
 }
 
 void TopBar::_on_Minimize_pressed() { window()->showMinimized(); }

@@ -40,6 +40,8 @@ bool LoadingClient::failedShown() const {
 
 QString LoadingClient::problemText() const { return _screen->findChild<QLabel*>("Problem")->text(); }
 
+QString LoadingClient::statusText() const { return _screen->findChild<QLabel*>("Status")->text(); }
+
 QString LoadingClient::labelText() const {
   return _screen->findChild<LoadingProgressBar*>("ProgressBar")->labelText();
 }

@@ -21,6 +21,8 @@ class LoadingClient {
 
   bool failedShown() const;  // the problem and the Retry button are up
   QString problemText() const;
+  // What the screen says happened.
+  QString statusText() const;
   QString labelText() const;
   void clickRetry();
 

@@ -1,5 +1,6 @@
 // The loading screen against a small server: a first start fills the cache and hands over,
-// a start that cannot finish says why and runs again on Retry, and the done test keeps
+// a start that cannot finish tells the player what happened and what to do (the detail goes
+// to the log) and runs again on Retry, and the done test keeps
 // looking while files still arrive.
 #include <QElapsedTimer>
 #include <QLabel>
@@ -23,6 +24,15 @@ using wire::RecordKind;
 namespace {
 
 constexpr int kWait = 20000;  // ms; a bound on waiting, never a measure
+
+const QString kWhatToDo = QStringLiteral("Check your connection, then press Retry.");
+
+// The server's address as the player is told it: its base URL without the closing slash.
+QString address(const CatalogFixture& server) {
+  QString url = server.baseUrl();
+  while (url.endsWith(QLatin1Char('/'))) url.chop(1);
+  return url;
+}
 
 QStringList urlsOf(const QSignalSpy& started) {
   QStringList urls;
@@ -155,10 +165,13 @@ void LoadingScreenTest::unusableDigestTableOffersRetry() {
   CatalogFixture server;
   QTemporaryDir data;
   server.answer("/get/hashtable/", status, body.toStdString());
+  // The player reads what happened and what to do; the detail goes to the log.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(mentions)));
   LoadingClient client(server.baseUrl(), data.path());
 
   QTRY_VERIFY_WITH_TIMEOUT(client.failedShown(), kWait);
-  QVERIFY2(client.problemText().contains(mentions), qPrintable(client.problemText()));
+  QCOMPARE(client.statusText(), QStringLiteral("Cannot reach the game server at %1.").arg(address(server)));
+  QCOMPARE(client.problemText(), kWhatToDo);
   QCOMPARE(client.started().count(), 1);  // nothing else was asked for
   QCOMPARE(client.services().fileManager()._totalFiles, 0);
   QCOMPARE(client.labelText(), QString());
@@ -192,12 +205,15 @@ void LoadingScreenTest::failedDownloadIsNotCountedAndOffersRetry() {
   CatalogFixture server;
   QTemporaryDir data;
   server.answer(path.toStdString(), status, body.toStdString());
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(mentions)));
   LoadingClient client(server.baseUrl(), data.path());
 
   QTRY_VERIFY_WITH_TIMEOUT(client.failedShown(), kWait);
   FileManager& files = client.services().fileManager();
   QCOMPARE(files.filesLoaded(), files._totalFiles - 1);
-  QVERIFY2(client.problemText().contains(mentions), qPrintable(client.problemText()));
+  QCOMPARE(client.statusText(),
+           QStringLiteral("Some game files could not be loaded from the game server at %1.").arg(address(server)));
+  QCOMPARE(client.problemText(), kWhatToDo);
   QCOMPARE(client.handedOver().count(), 0);
 
   server.stopAnswering(path.toStdString());
@@ -214,12 +230,13 @@ void LoadingScreenTest::recordThatKeepsFailingIsReported() {
   broken["id_character"] = 2;
   broken["hash"] = wire::md5Hex("not the hash");
   server.answer("/get/characters/", 200, wire::compact(broken));
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("character record 1"));
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("character record 2"));
   LoadingClient client(server.baseUrl(), data.path(), 4);
 
   QTRY_VERIFY_WITH_TIMEOUT(client.failedShown(), kWait);
   QCOMPARE(server.hits("/get/characters/"), 2 * 4);  // both characters, four fetches each
-  QVERIFY2(client.problemText().contains("character record 1"), qPrintable(client.problemText()));
-  QVERIFY2(client.problemText().contains("character record 2"), qPrintable(client.problemText()));
+  QCOMPARE(client.problemText(), kWhatToDo);
   FileManager& files = client.services().fileManager();
   QCOMPARE(files.filesLoaded(), files._totalFiles - 2);
   QVERIFY(!files.readDataFile(wire::RecordKind::Character, 1) && !files.readDataFile(wire::RecordKind::Character, 2));

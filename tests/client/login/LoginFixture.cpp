@@ -66,6 +66,22 @@ LogIn& LoginFixture::open() {
   return *_screen;
 }
 
+LogIn& LoginFixture::openInFrame() {
+  _screen.reset();
+  _menubar->show();
+  _menubar->openLoginScreen();
+  _menubar->activateWindow();
+  QTest::qWaitForWindowActive(_menubar.get());
+  return screen();
+}
+
+LogIn& LoginFixture::screen() const {
+  if (_screen != nullptr) return *_screen;
+  auto* framed = qobject_cast<LogIn*>(_menubar->currentScreen());
+  Q_ASSERT(framed != nullptr);
+  return *framed;
+}
+
 std::vector<wire::Json> LoginFixture::sent(const std::string& path) const {
   std::vector<wire::Json> bodies;
   for (const auto& seen : _server.seen()) {

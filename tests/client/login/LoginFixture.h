@@ -42,7 +42,10 @@ class LoginFixture {
   void serveUser(const std::string& record);
 
   LogIn& open();
-  LogIn& screen() { return *_screen; }
+  // The log-in screen as the player meets it: inside the shown window frame, which the frame
+  // builds (and rebuilds on F5 or Log out); screen() follows the frame's current screen.
+  LogIn& openInFrame();
+  LogIn& screen() const;
   Menubar& menubar() { return *_menubar; }
   GlobalServices& services() { return *_services; }
   TestHttpServer& server() { return _server; }
@@ -54,7 +57,7 @@ class LoginFixture {
 
   template <class T>
   T* find(const char* name) const {
-    return _screen->findChild<T*>(QString::fromLatin1(name));
+    return screen().findChild<T*>(QString::fromLatin1(name));
   }
   QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
   // As the player does: a click on a button of the screen or of its text-entry box, keys typed

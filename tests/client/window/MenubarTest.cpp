@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
@@ -89,6 +90,8 @@ class MenubarTest : public QObject {
   void dragFollowsThePointerWithoutAWindowManager();
   void missionsOpenWhenTheAnswerComes();
   void bannersShowOnceOnDisk();
+  void quitDialogSaysWhatItsButtonsDo();
+  void leavingFullScreenPutsTheWindowBack();
   void hotKeysReachTheFrameFromAFocusedField();
   void screensLieUnderThePanels();
   void theShippedHandHoldsOverLinks();
@@ -423,13 +426,28 @@ void MenubarTest::screensLieUnderThePanels() {
   QCOMPARE(menus->testAttribute(Qt::WA_TransparentForMouseEvents), true);
   QCOMPARE(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(QPoint(5, 5)))), screen);
 
-  fixture.panel("ExitGame")->show();
+  QWidget* options = fixture.panel("Options");
+  options->show();
   QVERIFY(!menus->testAttribute(Qt::WA_TransparentForMouseEvents));
-  QVERIFY(menus->mask().contains(fixture.panel("ExitGame")->geometry().center()));
+  QVERIFY(menus->mask().contains(options->geometry().center()));
   QVERIFY(!menus->mask().contains(QPoint(2, 2)));
   QCOMPARE(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(QPoint(5, 5)))), screen);
-  QVERIFY(fixture.panel("ExitGame")->isAncestorOf(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle)))) ||
-          frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle))) == fixture.panel("ExitGame"));
+  QVERIFY(options->isAncestorOf(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle)))) ||
+          frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(middle))) == options);
+
+  // A dialog dims everything under it, the options included, and takes the pointer there.
+  QWidget* quit = fixture.panel("ExitGame");
+  quit->show();
+  auto* backdrop = menus->findChild<QWidget*>("Backdrop");
+  QVERIFY(backdrop != nullptr && !backdrop->isHidden());
+  QCOMPARE(backdrop->geometry(), menus->rect());
+  QVERIFY(menus->mask().contains(QPoint(2, 2)));
+  QCOMPARE(frame.childAt(frame.mapFromGlobal(menus->mapToGlobal(QPoint(5, 5)))), backdrop);
+  const QObjectList& stack = menus->children();
+  QVERIFY(stack.indexOf(options) < stack.indexOf(backdrop) && stack.indexOf(backdrop) < stack.indexOf(quit));
+  quit->hide();
+  QVERIFY(backdrop->isHidden());
+  QVERIFY(!menus->mask().contains(QPoint(2, 2)));
 }
 
 void MenubarTest::missionsOpenWhenTheAnswerComes() {
@@ -474,6 +492,72 @@ void MenubarTest::bannersShowOnceOnDisk() {
   QVERIFY(quitBanner->pixmap().isNull());
   frame.exitGame()->finished_loading();
   QCOMPARE(quitBanner->pixmap().size(), QSize(420, 110));
+}
+
+// Without a player there is no Log out, and no word about it; no room is kept for a banner
+// that is not there yet.
+void MenubarTest::quitDialogSaysWhatItsButtonsDo() {
+  FrameFixture fixture;
+  Menubar& frame = fixture.frame();
+  QWidget* quit = fixture.panel("ExitGame");
+  auto* hint = node<QLabel>(&frame, "Mid/Screen/Menus/ExitGame/Hint");
+  QWidget* banner = node<QWidget>(&frame, "Mid/Screen/Menus/ExitGame/Banner");
+  topBarButton(frame, "Close")->click();
+  QVERIFY(!quit->isHidden());
+  QCOMPARE(hint->text(), QStringLiteral("Quit closes Triad."));
+  QVERIFY(panelButton(frame, "ExitGame/Logout")->isHidden());
+  QVERIFY(banner->isHidden());
+  QVERIFY(node<QWidget>(&frame, "Mid/Screen/Menus/Surrender/Banner")->isHidden());
+  QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
+  QVERIFY(quit->isHidden());
+
+  logInSomeone(fixture.globals());
+  QTest::keyClick(frame.windowHandle(), Qt::Key_F4);
+  QCOMPARE(hint->text(), QStringLiteral("Quit closes Triad. Log out takes you back to the log-in screen."));
+  QVERIFY(!panelButton(frame, "ExitGame/Logout")->isHidden());
+  // The dialog takes the keyboard, on Stay; Tab stays among its buttons.
+  QCOMPARE(QApplication::focusWidget(), panelButton(frame, "ExitGame/No"));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Tab);
+    QVERIFY(quit->isAncestorOf(QApplication::focusWidget()));
+  }
+  QTest::keyClick(frame.windowHandle(), Qt::Key_Escape);
+  QVERIFY(quit->isHidden());
+}
+
+void MenubarTest::leavingFullScreenPutsTheWindowBack() {
+  FrameFixture fixture;
+  Menubar& frame = fixture.frame();
+  const QRect place(QPoint(37, 21), QSize(1040, 650));
+  frame.resize(place.size());
+  frame.move(place.topLeft());
+  QTRY_COMPARE(frame.geometry(), place);
+  topBarButton(frame, "Maximize")->click();
+  QTRY_VERIFY(frame.isFullScreen());
+  topBarButton(frame, "Maximize")->click();
+  QTRY_VERIFY(!frame.isFullScreen());
+  QTRY_COMPARE(frame.geometry(), place);
+
+  // The same through the options' Fullscreen box, kept and then unticked.
+  Options* options = frame.get_options();
+  options->set_can_open(true);
+  frame._on_MenuButton_pressed();
+  const QRect chosen = frame.geometry();
+  frame.move(chosen.topLeft() + QPoint(-41, 17));
+  const QRect dragged = frame.geometry();
+  QTRY_COMPARE(frame.geometry(), dragged);
+  const auto applyFullscreen = [&](bool on) {
+    if (options->isHidden()) frame._on_MenuButton_pressed();
+    auto* box = options->findChild<QAbstractButton*>("Fullscreen");
+    if (box->isChecked() != on) box->click();
+    options->findChild<QAbstractButton*>("Apply")->click();
+    panelButton(frame, "ConfirmOptions/CONFIRM")->click();
+  };
+  applyFullscreen(true);
+  QTRY_VERIFY(frame.isFullScreen());
+  applyFullscreen(false);
+  QTRY_VERIFY(!frame.isFullScreen());
+  QTRY_COMPARE(frame.geometry(), dragged);
 }
 
 void MenubarTest::hotKeysReachTheFrameFromAFocusedField() {

@@ -37,15 +37,14 @@ const QPixmap& lockIcon() {
 
 }  // namespace
 
-CharacterSelectionSlot::CharacterSelectionSlot(Character& character, bool locked, bool dimmed, QWidget* parent)
+CharacterSelectionSlot::CharacterSelectionSlot(Character& character, bool locked, bool dimmed, int faceSize,
+                                               QWidget* parent)
     : QPushButton(parent), _character(&character) {
   setObjectName(QStringLiteral("CharacterSelectionSlot"));
-  setFixedSize(kFaceSize + 4, kFaceSize + 4);
   setToolTip(character.getName());
   setProperty("faceSlot", true);
   _sprite = new QLabel(this);
   _sprite->setObjectName(QStringLiteral("Sprite"));
-  _sprite->setGeometry(2, 2, kFaceSize, kFaceSize);
   _sprite->setScaledContents(true);
   _sprite->setPixmap(facePicture(character));
   _sprite->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -55,9 +54,15 @@ CharacterSelectionSlot::CharacterSelectionSlot(Character& character, bool locked
   _lock = new QLabel(this);
   _lock->setObjectName(QStringLiteral("Lock"));
   _lock->setPixmap(lockIcon());
-  _lock->setGeometry(kFaceSize - kLockSize, kFaceSize - kLockSize, kLockSize, kLockSize);
   _lock->setAttribute(Qt::WA_TransparentForMouseEvents);
   _lock->setVisible(locked);
+  setFaceSize(faceSize);
+}
+
+void CharacterSelectionSlot::setFaceSize(int faceSize) {
+  setFixedSize(faceSize + 4, faceSize + 4);
+  _sprite->setGeometry(2, 2, faceSize, faceSize);
+  _lock->setGeometry(faceSize - kLockSize, faceSize - kLockSize, kLockSize, kLockSize);
 }
 
 bool CharacterSelectionSlot::locked() const { return !_lock->isHidden(); }

@@ -11,10 +11,13 @@ class QLabel;
 class CharacterSelectionSlot : public QPushButton {
   Q_OBJECT
  public:
+  // The face's largest and smallest size on screen; the grid picks one that fits its width.
   static constexpr int kFaceSize = 80;
+  static constexpr int kSmallestFace = 48;
 
-  CharacterSelectionSlot(Character& character, bool locked, bool dimmed, QWidget* parent = nullptr);
+  CharacterSelectionSlot(Character& character, bool locked, bool dimmed, int faceSize, QWidget* parent = nullptr);
 
+  void setFaceSize(int faceSize);
   Character* character() const { return _character; }
   bool locked() const;
   double faceOpacity() const;

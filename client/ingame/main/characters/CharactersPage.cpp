@@ -1,6 +1,7 @@
 #include "ingame/main/characters/CharactersPage.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QIcon>
 #include <QTransform>
 
@@ -59,6 +60,7 @@ CharactersPage::CharactersPage(LobbyControls& lobby, UserInfo& team, QWidget* pa
   connect(ui->PageLeft, &QToolButton::clicked, this, &CharactersPage::_on_PageLeft_pressed);
   connect(ui->PageRight, &QToolButton::clicked, this, &CharactersPage::_on_PageRight_pressed);
   connect(ui->ClearFilters, &QPushButton::clicked, this, &CharactersPage::_on_ClearFilters_pressed);
+  ui->Grid->installEventFilter(this);
   _lobby.routeToTextBox(ui->SearchCharacter, kSearchCaption, [this](const QString&) { refilterFromFirstPage(); });
 }
 
@@ -149,12 +151,29 @@ void CharactersPage::update_characters_page() {
     Character* character = _characters_to_draw[index];
     if (character == nullptr) continue;
     auto* slot = new CharacterSelectionSlot(*character, !unlocked(*character), _team.hasCharacterOnTeam(character),
-                                            ui->Grid);
+                                            faceSize(), ui->Grid);
     const QPointer<Character> pressed = character;
     connect(slot, &QPushButton::clicked, this, [this, pressed] { _on_Slot_pressed(pressed); });
     ui->GridBox->addWidget(slot, i / kColumns, i % kColumns);
   }
   ui->Label->setText(QStringLiteral("%1/%2").arg(_current_page + 1).arg(_max_page + 1));
+}
+
+int CharactersPage::faceSize() const {
+  const int spacing = ui->GridBox->horizontalSpacing();
+  const int fits = (ui->Grid->width() - spacing * (kColumns - 1)) / kColumns - 4;
+  return std::clamp(fits, CharacterSelectionSlot::kSmallestFace, CharacterSelectionSlot::kFaceSize);
+}
+
+void CharactersPage::fitFaces() {
+  const int size = faceSize();
+  for (CharacterSelectionSlot* slot : ui->Grid->findChildren<CharacterSelectionSlot*>()) slot->setFaceSize(size);
+  ui->Grid->setMinimumHeight((size + 4) * (kPerPage / kColumns) + ui->GridBox->verticalSpacing() * 2);
+}
+
+bool CharactersPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->Grid && event->type() == QEvent::Resize) fitFaces();
+  return QWidget::eventFilter(watched, event);
 }
 
 void CharactersPage::_on_PageLeft_pressed() {

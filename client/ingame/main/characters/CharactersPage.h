@@ -46,6 +46,10 @@ class CharactersPage : public QWidget {
   void characterInfoShown(Character* character);
   void skillInfoShown(Skill* skill);
 
+ protected:
+  // Fits the faces to the grid whenever the grid's width changes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private slots:
   void _on_PageLeft_pressed();
   void _on_PageRight_pressed();
@@ -62,6 +66,9 @@ class CharactersPage : public QWidget {
   void stopCounting();
   void onFrame(double seconds);
   QList<QComboBox*> boxes() const;
+  // The face size that fits six faces across the grid's width.
+  int faceSize() const;
+  void fitFaces();
 
   std::unique_ptr<Ui::CharactersPage> ui;
   LobbyControls& _lobby;

@@ -2,6 +2,7 @@
 
 #include "ingame/loading/Main.h"
 #include "ingame/login/LogIn.h"
+#include "ingame/main/MainPages.h"
 #include "window/FrameControls.h"
 
 ScreenRegistry gameScreens() {
@@ -13,5 +14,6 @@ ScreenRegistry gameScreens() {
     return loading;
   });
   screens.add(screen_ids::kLogIn, ScreenRegistry::makerOf<LogIn>());
+  screens.add(screen_ids::kLobby, ScreenRegistry::makerOf<MainPages>());
   return screens;
 }

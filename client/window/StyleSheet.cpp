@@ -66,6 +66,10 @@ QPushButton:disabled, QToolButton:disabled {
 QPushButton[accent="true"] { background-color: %ACCENT%; font-weight: 700; }
 QPushButton[accent="true"]:hover { background-color: %ACCENT_LIGHT%; }
 QPushButton[accent="true"]:pressed { background-color: %ACCENT_DARK%; }
+QPushButton[logo="true"] { background: transparent; border: none; font-size: 22px; font-weight: 800; letter-spacing: 5px; }
+/* Buttons that are a picture: the picture fills them. */
+QToolButton[faceSlot="true"], QPushButton[faceSlot="true"] { padding: 1px; }
+QPushButton[logo="true"]:hover { color: %ACCENT_LIGHT%; }
 
 #TopBar QToolButton { background: transparent; border: 1px solid transparent; border-radius: 5px; padding: 3px 9px; }
 #TopBar QToolButton:hover { background-color: rgba(255, 255, 255, 30); border-color: rgba(255, 255, 255, 60); }

@@ -261,6 +261,13 @@ void User::_chars_missions_response(const QString& reply) {
   emit cnmupdated();
 }
 
+void User::setTeamText(const QString& team) {
+  if (!data.is_object()) return;
+  wire::Json updated = data;
+  updated["team"] = team.toStdString();
+  keep(updated);
+}
+
 void User::saveTeam(const QString& team) { _users.saveTeam(*this, team); }
 
 // "F" is a refusal and an empty reply a save that never reached the server; only another

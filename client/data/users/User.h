@@ -36,6 +36,8 @@ class User : public AccountRecord {
   qint64 getID() const { return whole("id_user"); }
   QString getName() const { return text("name"); }
   QString getTeam() const { return text("team"); }
+  // Keeps a team string as the record's "team" (locally: a save sends it to the server).
+  void setTeamText(const QString& team);
   qint64 getRank() const { return whole("rank"); }
   QImage getUserpic() const;
   std::optional<QString> getUserpicOgv() const;

@@ -1,0 +1,200 @@
+#include "ingame/main/MainPages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/characters/Character.h"
+#include "data/users/User.h"
+#include "ingame/main/characters/CharactersPage.h"
+#include "ingame/main/user/UserInfo.h"
+#include "platform/audio/SoundPlayer.h"
+#include "singletons/FileManager.h"
+#include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
+#include "singletons/SoundManager.h"
+#include "ui_MainPages.h"
+#include "window/Banner.h"
+#include "window/FrameControls.h"
+#include "window/TextEntryBox.h"
+#include "window/WidgetEvents.h"
+
+namespace {
+
+// The shipped sounds are paired the other way round: the click is "sfx_mouse_over", the
+// hover "sfx_mouse_click" (the battle pairs them the same way).
+const QString sfx_mouse_click = QStringLiteral("sfx_mouse_over");
+const QString sfx_mouse_over = QStringLiteral("sfx_mouse_click");
+
+// The "menu_icons" sheet: 26 x 26 cells; navigation button i shows the cell at (26 i, 0).
+constexpr int kMenuIconCell = 26;
+
+// The clan page's buttons and views its clanless view hides, and the one it shows.
+const QStringList kClanlessHidden = {QStringLiteral("Back"),       QStringLiteral("Disband"),
+                                     QStringLiteral("Manage"),     QStringLiteral("Leave"),
+                                     QStringLiteral("NotFound"),   QStringLiteral("ClanProfile"),
+                                     QStringLiteral("ClanManage"), QStringLiteral("ClanLeave"),
+                                     QStringLiteral("ClanLeaveLeader"), QStringLiteral("ClanDisband")};
+const QString kClanlessView = QStringLiteral("Clanless");
+
+User* loggedUser() { return services().loggedUser().current_user.get(); }
+
+}  // namespace
+
+MainPages::MainPages(FrameControls& frame, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainPages>()), _frame(frame) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_StyledBackground);
+  SoundManager& sounds = services().soundManager();
+  _mainTheme = sounds.newPlayer(this);
+  _mainTheme->setObjectName(QStringLiteral("MainTheme"));
+  _sfxPlayer = sounds.newPlayer(this);
+  _sfxPlayer->setObjectName(QStringLiteral("SFXPlayer"));
+
+  // The clan page's script node and its views, which the clan page fills.
+  auto* clanPage = new QWidget(ui->ClanProfile);
+  clanPage->setObjectName(QStringLiteral("ProfilePage"));
+  auto* clanViews = new QVBoxLayout(clanPage);
+  for (const QString& name : kClanlessHidden + QStringList{kClanlessView}) {
+    auto* view = new QWidget(clanPage);
+    view->setObjectName(name);
+    view->hide();
+    clanViews->addWidget(view);
+  }
+  ui->ClanProfileBox->addWidget(clanPage);
+
+  _user = new UserInfo(*this, ui->RightPanel);
+  ui->RightPanelBox->insertWidget(0, _user);
+  _charactersPage = new CharactersPage(*this, *_user, ui->MidPanel);
+  ui->Pages->addWidget(_charactersPage, 0, 0);
+  _pages = {ui->HomePage, _charactersPage, ui->BattlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
+
+  for (int index = 0; index < kPageCount; ++index) {
+    QPushButton* button = navigationButtons()[index];
+    connect(button, &QPushButton::clicked, this, [this, index] { _on_Button_pressed(index); });
+    WidgetEvents::onPointerEnter(button, [this, index] { _on_Button_entered(index); });
+  }
+  connect(ui->Logo, &QPushButton::clicked, this, &MainPages::_on_Logo_pressed);
+  connect(ui->CharactersOK, &QPushButton::clicked, this, &MainPages::_on_3CharactersOK_pressed);
+  connect(ui->PrivateErrorOK, &QPushButton::clicked, this, &MainPages::_on_PrivateErrorOK_pressed);
+  connect(ui->TextBox, &TextEntryBox::sent, this, &MainPages::_on_TextBox_sent);
+  connect(_user, &UserInfo::userpicPressed, this, &MainPages::_on_Userpic_pressed);
+  connect(_user, &UserInfo::teamChanged, _charactersPage, &CharactersPage::update_characters_page);
+  connect(_user, &UserInfo::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+
+  // The pages are ready before the root: the characters page shows its first character and
+  // opens the home page.
+  _charactersPage->ready();
+
+  setUpFrame();
+  sounds.play(*_mainTheme, QStringLiteral("main_theme"));
+  placePictures();
+  _user->ready();
+  _charactersPage->update_characters_page();
+  if (User* user = loggedUser()) {
+    connect(user, &User::data_updated, this, &MainPages::_userinfo_updated);
+    user->_update_data();
+  }
+  _frame._f5_set(false);
+}
+
+// The screen's nodes go with it: a reply still in flight finds its guard gone and is passed over.
+MainPages::~MainPages() = default;
+
+void MainPages::setUpFrame() {
+  using Button = FrameControls::TopBarButton;
+  _frame.setTopBarButtonShown(Button::Surrender, false);
+  _frame.setTopBarButtonShown(Button::Missions, false);
+  _frame.setAccountOptionsEnabled(true);
+}
+
+void MainPages::placePictures() {
+  FileManager& files = services().fileManager();
+  if (const std::optional<QImage> background = files.loadTextureAsset(QStringLiteral("main_background"))) {
+    ui->Background->setPixmap(QPixmap::fromImage(*background));
+  }
+  Banner::show(*ui->Banner);
+  if (const std::optional<QImage> icons = files.loadTextureAsset(QStringLiteral("menu_icons"))) {
+    for (int i = 0; i < kPageCount; ++i) {
+      const QImage cell = icons->copy(kMenuIconCell * i, 0, kMenuIconCell, kMenuIconCell);
+      navigationButtons()[i]->setIcon(QPixmap::fromImage(cell));
+    }
+  }
+}
+
+void MainPages::placeBattlePage(QWidget* battlePage, QWidget* searchingBox) {
+  if (battlePage != nullptr) ui->BattlePageBox->addWidget(battlePage);
+  if (searchingBox != nullptr) ui->SearchingBox->addWidget(searchingBox);
+}
+
+QList<QPushButton*> MainPages::navigationButtons() const {
+  return {ui->Homepage, ui->Characters, ui->Battle, ui->Social, ui->Clans, ui->Missions};
+}
+
+QString MainPages::currentTeam() const { return _user->teamString(); }
+
+void MainPages::playClickSound() { services().soundManager().play(*_sfxPlayer, sfx_mouse_click); }
+
+void MainPages::playHoverSound() { services().soundManager().play(*_sfxPlayer, sfx_mouse_over); }
+
+void MainPages::_on_Button_entered(int /*index*/) { playHoverSound(); }
+
+void MainPages::_on_Button_pressed(int index) {
+  playClickSound();
+  for (int page = 0; page < kPageCount; ++page) {
+    _pages[page]->setVisible(page == index && _pages[page]->isHidden());
+  }
+  if (index == kClanProfile) {
+    // A clan already shown stays; the clan page loads the player's own clan itself.
+    const User* user = loggedUser();
+    if (user == nullptr || user->getClan() == nullptr) showClanlessView();
+  }
+}
+
+void MainPages::showClanlessView() {
+  for (const QString& name : kClanlessHidden) {
+    if (QWidget* view = ui->ClanProfile->findChild<QWidget*>(name)) view->hide();
+  }
+  if (QWidget* view = ui->ClanProfile->findChild<QWidget*>(kClanlessView)) view->show();
+}
+
+void MainPages::_on_Logo_pressed() {
+  playClickSound();
+  for (QWidget* page : _pages) page->hide();
+}
+
+void MainPages::showNeed3Characters() { ui->Need3Characters->show(); }
+
+void MainPages::prompt_private_error() { ui->WrongPrivate->show(); }
+
+void MainPages::_on_3CharactersOK_pressed() {
+  playClickSound();
+  ui->Need3Characters->hide();
+}
+
+void MainPages::_on_PrivateErrorOK_pressed() { ui->WrongPrivate->hide(); }
+
+void MainPages::_on_Userpic_pressed() {
+  _on_Logo_pressed();
+  ui->UserProfile->show();
+}
+
+void MainPages::_userinfo_updated() { _user->ready(true); }
+
+void MainPages::routeToTextBox(QLineEdit* field, const QString& caption,
+                               std::function<void(const QString& text)> onSend) {
+  _textBoxRoutes.insert(field, std::move(onSend));
+  WidgetEvents::onFocusIn(field, [this, field, caption] { ui->TextBox->open(field, caption); });
+}
+
+void MainPages::_on_TextBox_sent(QLineEdit* field, const QString& /*caption*/) {
+  ui->TextBox->forget();
+  const auto route = _textBoxRoutes.constFind(field);
+  if (route != _textBoxRoutes.constEnd() && route.value()) route.value()(field->text());
+}
+
+void MainPages::openBattleScreen() { battleScreenNotBuiltYet(); }
+
+void MainPages::battleScreenNotBuiltYet() {
+  qInfo("A match was found; the battle screen is not built yet, so the lobby stays open.");
+}

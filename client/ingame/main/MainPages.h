@@ -1,0 +1,84 @@
+#pragma once
+// The lobby root: sets the frame up when the lobby opens, switches the six pages of the
+// middle panel by the lobby page index, hosts the lobby's overlays, plays the interface
+// sounds on its one SFXPlayer and routes the lobby's text-entry box to the lobby's fields.
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ingame/main/LobbyControls.h"
+
+class CharactersPage;
+class FrameControls;
+class QLineEdit;
+class QPushButton;
+class SoundPlayer;
+class UserInfo;
+
+namespace Ui {
+class MainPages;
+}
+
+class MainPages : public QWidget, public LobbyControls {
+  Q_OBJECT
+ public:
+  // The lobby page index.
+  enum Page { kHomePage, kCharactersPage, kBattlePage, kUserProfile, kClanProfile, kMissionsPage, kPageCount };
+
+  explicit MainPages(FrameControls& frame, QWidget* parent = nullptr);
+  ~MainPages() override;
+
+  // Puts the battle page into the BattlePage container and its searching box into the left
+  // panel's Control/Searching; both become children of the lobby.
+  void placeBattlePage(QWidget* battlePage, QWidget* searchingBox);
+
+  CharactersPage& charactersPage() const { return *_charactersPage; }
+  UserInfo& userInfo() const { return *_user; }
+
+  // LobbyControls
+  void playClickSound() override;
+  void playHoverSound() override;
+  void _on_Button_pressed(int index) override;
+  void _on_Logo_pressed() override;
+  void showNeed3Characters() override;
+  void prompt_private_error() override;
+  void routeToTextBox(QLineEdit* field, const QString& caption,
+                      std::function<void(const QString& text)> onSend) override;
+  QString currentTeam() const override;
+  void setCurrentQueue(std::optional<int> queue) override { _current_queue = queue; }
+  std::optional<int> currentQueue() const override { return _current_queue; }
+  void openBattleScreen() override;
+
+ private slots:
+  void _on_Button_entered(int index);
+  void _on_3CharactersOK_pressed();
+  void _on_PrivateErrorOK_pressed();
+  void _on_Userpic_pressed();
+  void _userinfo_updated();
+  void _on_TextBox_sent(QLineEdit* field, const QString& caption);
+
+ private:
+  // In the order of the page index.
+  QList<QPushButton*> navigationButtons() const;
+  void setUpFrame();
+  void placePictures();
+  void showClanlessView();
+  // Where the hand-over to the battle ends until the battle screen exists.
+  void battleScreenNotBuiltYet();
+
+  std::unique_ptr<Ui::MainPages> ui;
+  FrameControls& _frame;
+  SoundPlayer* _mainTheme;
+  SoundPlayer* _sfxPlayer;
+  UserInfo* _user;
+  CharactersPage* _charactersPage;
+  QList<QWidget*> _pages;
+  // The battle page's queue: -1 undecided from entry until the server answers.
+  std::optional<int> _current_queue = -1;
+  QHash<QLineEdit*, std::function<void(const QString&)>> _textBoxRoutes;
+};

@@ -6,6 +6,9 @@
 
 #include "data/characters/Character.h"
 #include "data/users/User.h"
+#include "ingame/main/battle/BattlePage.h"
+#include "ingame/main/battle/BattleSearchTick.h"
+#include "ingame/main/battle/SearchingBox.h"
 #include "ingame/main/characters/CharactersPage.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
@@ -67,7 +70,11 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   ui->RightPanelBox->insertWidget(0, _user);
   _charactersPage = new CharactersPage(*this, *_user, ui->MidPanel);
   ui->Pages->addWidget(_charactersPage, 0, 0);
-  _pages = {ui->HomePage, _charactersPage, ui->BattlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
+  _searchingBox = new SearchingBox(services().frameClock(), ui->Control);
+  ui->ControlBox->addWidget(_searchingBox);
+  _battlePage = new BattlePage(*this, *_searchingBox, ui->MidPanel);
+  ui->Pages->addWidget(_battlePage, 0, 0);
+  _pages = {ui->HomePage, _charactersPage, _battlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
 
   for (int index = 0; index < kPageCount; ++index) {
     QPushButton* button = navigationButtons()[index];
@@ -85,6 +92,8 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   // The pages are ready before the root: the characters page shows its first character and
   // opens the home page.
   _charactersPage->ready();
+  // The poller asks at once whether a search or a match is still running.
+  _battleSearchTick = new BattleSearchTick(*this, *_battlePage, this);
 
   setUpFrame();
   sounds.play(*_mainTheme, QStringLiteral("main_theme"));
@@ -114,17 +123,15 @@ void MainPages::placePictures() {
     ui->Background->setPixmap(QPixmap::fromImage(*background));
   }
   Banner::show(*ui->Banner);
+  if (const std::optional<QImage> banners = files.loadTextureAsset(QStringLiteral("battle_banners"))) {
+    _battlePage->setBanners(*banners);
+  }
   if (const std::optional<QImage> icons = files.loadTextureAsset(QStringLiteral("menu_icons"))) {
     for (int i = 0; i < kPageCount; ++i) {
       const QImage cell = icons->copy(kMenuIconCell * i, 0, kMenuIconCell, kMenuIconCell);
       navigationButtons()[i]->setIcon(QPixmap::fromImage(cell));
     }
   }
-}
-
-void MainPages::placeBattlePage(QWidget* battlePage, QWidget* searchingBox) {
-  if (battlePage != nullptr) ui->BattlePageBox->addWidget(battlePage);
-  if (searchingBox != nullptr) ui->SearchingBox->addWidget(searchingBox);
 }
 
 QList<QPushButton*> MainPages::navigationButtons() const {

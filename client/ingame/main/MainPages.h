@@ -13,10 +13,13 @@
 
 #include "ingame/main/LobbyControls.h"
 
+class BattlePage;
+class BattleSearchTick;
 class CharactersPage;
 class FrameControls;
 class QLineEdit;
 class QPushButton;
+class SearchingBox;
 class SoundPlayer;
 class UserInfo;
 
@@ -32,10 +35,6 @@ class MainPages : public QWidget, public LobbyControls {
 
   explicit MainPages(FrameControls& frame, QWidget* parent = nullptr);
   ~MainPages() override;
-
-  // Puts the battle page into the BattlePage container and its searching box into the left
-  // panel's Control/Searching; both become children of the lobby.
-  void placeBattlePage(QWidget* battlePage, QWidget* searchingBox);
 
   CharactersPage& charactersPage() const { return *_charactersPage; }
   UserInfo& userInfo() const { return *_user; }
@@ -77,6 +76,9 @@ class MainPages : public QWidget, public LobbyControls {
   SoundPlayer* _sfxPlayer;
   UserInfo* _user;
   CharactersPage* _charactersPage;
+  SearchingBox* _searchingBox;
+  BattlePage* _battlePage;
+  BattleSearchTick* _battleSearchTick;
   QList<QWidget*> _pages;
   // The battle page's queue: -1 undecided from entry until the server answers.
   std::optional<int> _current_queue = -1;

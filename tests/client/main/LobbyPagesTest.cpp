@@ -11,6 +11,8 @@
 #include "PlayerInput.h"
 #include "TestSounds.h"
 #include "data/users/User.h"
+#include "ingame/main/battle/BattlePage.h"
+#include "ingame/main/battle/SearchingBox.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
 #include "singletons/LoggedUser.h"
@@ -222,12 +224,12 @@ void LobbyPagesTest::queueStartsUndecided() {
 
 void LobbyPagesTest::battlePageAndSearchingBoxArePlaced() {
   LobbyFixture lobby;
-  MainPages& root = lobby.open();
-  auto* page = new QWidget;
-  auto* searching = new QWidget;
-  root.placeBattlePage(page, searching);
-  QCOMPARE(page->parentWidget(), lobby.find<QWidget>("BattlePage"));
-  QCOMPARE(searching->parentWidget(), lobby.find<QWidget>("Searching"));
+  lobby.open();
+  QVERIFY(qobject_cast<BattlePage*>(lobby.find<QWidget>("BattlePage")) != nullptr);
+  auto* searching = qobject_cast<SearchingBox*>(lobby.find<QWidget>("Searching"));
+  QVERIFY(searching != nullptr);
+  QCOMPARE(searching->parentWidget()->objectName(), QStringLiteral("Control"));
+  QVERIFY(lobby.find<QObject>("BattleSearchTick") != nullptr);
 }
 
 void LobbyPagesTest::handOverEndsAtTheMissingBattleScreen() {

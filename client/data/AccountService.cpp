@@ -7,7 +7,7 @@ AccountService::AccountService(ServiceContext& context, QString picturesPath, QO
     : QObject(parent), _context(context), _picturesPath(std::move(picturesPath)) {}
 
 void AccountService::reset() {
-  _defaultPicture = QImage();
+  _defaultPicture.clear();
   _updating.reset();
 }
 

@@ -3,15 +3,16 @@
 #include "data/LoadProblems.h"
 #include "data/PendingList.h"
 #include "data/ServiceContext.h"
+#include "platform/LazyImage.h"
 #include "singletons/FileManager.h"
 #include "singletons/Requests.h"
 
 void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& source, const QString& digest,
-                 QImage& picture, PendingList& pending, bool addsPending) {
+                 LazyImage& picture, PendingList& pending, bool addsPending) {
   if (addsPending) pending.add();
   FileManager& files = context.files;
   if (FileManager::fileExists(source.path) && FileManager::md5OfFile(source.path) == digest) {
-    picture = files.loadTexturePath(source.path).value_or(QImage());
+    picture.setFile(source.path);
     files.addFileLoaded();
     pending.remove();
     return;
@@ -24,7 +25,7 @@ void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& s
                                            QStringLiteral("The %1 could not be downloaded.").arg(source.label));
                                        return;
                                      }
-                                     picture = context.files.loadTexturePath(source.path).value_or(QImage());
+                                     picture.setFile(source.path);
                                      context.files.addFileLoaded();
                                    });
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -52,7 +53,7 @@ FileManager::FileManager(QString dataDir, CacheWords words, QObject* parent)
 
 QString FileManager::directory(const QString& name) const {
   const QString path = QDir(_dataDir).filePath(name);
-  QDir().mkpath(path);
+  if (!_madeDirectories.contains(name) && QDir().mkpath(path)) _madeDirectories.insert(name);
   return path + u'/';
 }
 
@@ -180,6 +181,8 @@ std::optional<QImage> FileManager::loadTexturePath(const QString& path) const {
   image.loadFromData(file.readAll(), "PNG");
   return image;
 }
+
+void FileManager::setTotalFiles(int count) { _totalFiles = std::max(count, 0); }
 
 void FileManager::set_filesLoaded(int value) {
   _filesLoaded = value;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -66,8 +67,10 @@ class FileManager : public QObject {
   // A client sound decoded from the cache; a null stream (saying why) when missing or unreadable.
   SoundStream loadAudioAsset(const QString& name) const { return SoundStream::fromFile(getAudioPath(name)); }
 
-  // Loading counters of the start-up.
-  int _totalFiles = 0;
+  // Loading counters of the start-up. The total is 0 until the digest table has been read,
+  // then the number of files it announced; it is never negative.
+  int totalFiles() const { return _totalFiles; }
+  void setTotalFiles(int count);
   int filesLoaded() const { return _filesLoaded; }
   void set_filesLoaded(int value);
   void addFileLoaded() { set_filesLoaded(_filesLoaded + 1); }
@@ -89,6 +92,8 @@ class FileManager : public QObject {
 
   QString _dataDir;
   CacheWords _words;
+  mutable QSet<QString> _madeDirectories;  // made once a run; a path only names its file
+  int _totalFiles = 0;
   int _filesLoaded = 0;
   bool _leaving = false;
 };

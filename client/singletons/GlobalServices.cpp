@@ -72,7 +72,7 @@ GlobalServices::~GlobalServices() { g_services = nullptr; }
 
 void GlobalServices::resetStartup() {
   _loadProblems.clear();
-  _fileManager->_totalFiles = 0;
+  _fileManager->setTotalFiles(0);
   _fileManager->set_filesLoaded(0);
   for (CatalogService* catalog : _catalogs) catalog->reset();
   _users->reset();

@@ -54,5 +54,5 @@ void Characters::FreeAll() {
 
 void Characters::reset() {
   CatalogService::reset();
-  facepics = renderpics = trfacepics = trrenderpics = render_backgroundpics = QImage();
+  for (LazyImage* atlas : {&facepics, &renderpics, &trfacepics, &trrenderpics, &render_backgroundpics}) atlas->clear();
 }

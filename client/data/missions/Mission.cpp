@@ -105,6 +105,6 @@ void Mission::_missionpic_downloaded(bool committed) {
 }
 
 void Mission::missionpicArrived() {
-  missionpic = files().loadTexturePath(missionpicPath()).value_or(QImage());
+  missionpic.setFile(missionpicPath());
   files().addFileLoaded();
 }

@@ -17,5 +17,5 @@ void Ranks::loadPictures(const wire::Json& table) { loadRankpics(DigestTable::pi
 
 void Ranks::reset() {
   CatalogService::reset();
-  rankpics = QImage();
+  rankpics.clear();
 }

@@ -42,5 +42,6 @@ void Skills::FreeAll() {
 
 void Skills::reset() {
   CatalogService::reset();
-  skillpics = effectpics = QImage();
+  skillpics.clear();
+  effectpics.clear();
 }

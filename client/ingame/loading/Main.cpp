@@ -65,7 +65,7 @@ void Main::request_response_hashtable(const QString& reply) {
   FileManager& files = globals.fileManager();
   _files_to_load = DigestTable::countAnnouncedFiles(table);
   files.startRemoveTemp();
-  files._totalFiles = _files_to_load;
+  files.setTotalFiles(_files_to_load);
   _stage = Stage::Synchronising;
   ui->Status->setText(tr("Bringing the catalog up to date…"));
   connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame, Qt::UniqueConnection);
@@ -93,8 +93,8 @@ bool Main::pendingListsEmpty() const {
 
 bool Main::nothingUnderWay() const { return services().requests().idle(); }
 
-// The done test runs from the frame after the lists first empty, and again whenever the count
-// has moved since, so a late download still lets the screen go. Once nothing is under way
+// The done test runs in the first frame that finds the lists empty, and again whenever the
+// count has moved since, so a late download still lets the screen go. Once nothing is under way
 // and the share is short, the start-up cannot finish. The screen takes frames only while it
 // synchronises and while it waits to leave, which it does on frame time.
 void Main::onFrame(double elapsedSeconds) {
@@ -108,10 +108,7 @@ void Main::onFrame(double elapsedSeconds) {
     return;
   }
   if (!pendingListsEmpty()) return;
-  if (!_done_loading) {
-    _done_loading = true;
-    return;
-  }
+  _done_loading = true;
   FileManager& files = services().fileManager();
   if (files.filesLoaded() != _testedAtCount) {
     _testedAtCount = files.filesLoaded();
@@ -124,7 +121,7 @@ void Main::onFrame(double elapsedSeconds) {
   if (!nothingUnderWay()) return;
   QStringList details = services().loadProblems().all();
   if (details.isEmpty()) {
-    details << tr("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files._totalFiles);
+    details << tr("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files.totalFiles());
   }
   fail(tr("The start-up could not finish."), details);
 }

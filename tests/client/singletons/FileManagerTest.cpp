@@ -310,7 +310,7 @@ class FileManagerTest : public QObject {
     QFETCH(int, loaded);
     QFETCH(int, total);
     QFETCH(int, percent);
-    _files->_totalFiles = total;
+    _files->setTotalFiles(total);
     _files->set_filesLoaded(loaded);
     QCOMPARE(_files->loadedPercent(), percent);
   }
@@ -326,9 +326,17 @@ class FileManagerTest : public QObject {
     QCOMPARE(_files->filesLoaded(), 10);
   }
 
+  void aNegativeAnnouncementCountsAsNone() {
+    _files->setTotalFiles(-5);
+    QCOMPARE(_files->totalFiles(), 0);
+    _files->set_filesLoaded(3);
+    QCOMPARE(_files->loadedPercent(), 0);
+    QVERIFY(!_files->doneLoading());
+  }
+
   void theDoneTestPassesOnceTheShareReaches100() {
     QVERIFY(!_files->doneLoading());  // nothing announced yet
-    _files->_totalFiles = 1000;
+    _files->setTotalFiles(1000);
     _files->set_filesLoaded(994);
     QVERIFY(!_files->doneLoading());
     _files->addFileLoaded();

@@ -2,7 +2,7 @@
 
 #include "data/CatalogService.h"
 #include "data/LoadProblems.h"
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/RecordHash.h"
@@ -31,7 +31,7 @@ CatalogRecord::CatalogRecord(CatalogService& service, qint64 position)
 
 CatalogRecord::~CatalogRecord() = default;
 
-FileManager& CatalogRecord::files() const { return _service.context().files; }
+CacheFiles& CatalogRecord::files() const { return _service.context().files; }
 
 PendingList& CatalogRecord::pending() const { return _service._updating; }
 

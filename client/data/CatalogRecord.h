@@ -12,7 +12,7 @@
 
 class CatalogService;
 class PendingList;
-class FileManager;
+class CacheFiles;
 
 class CatalogRecord : public QObject {
   Q_OBJECT
@@ -52,7 +52,7 @@ class CatalogRecord : public QObject {
   // The kind's links, made when data passes its test.
   virtual void makeLinks() {}
 
-  FileManager& files() const;
+  CacheFiles& files() const;
   // The pending list of the record's service.
   PendingList& pending() const;
 

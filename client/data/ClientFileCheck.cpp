@@ -1,6 +1,6 @@
 #include "data/ClientFileCheck.h"
 
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 #include "wire/Fields.h"
 
 namespace {
@@ -8,14 +8,14 @@ namespace {
 QString entryHash(const wire::Json& entry) { return QString::fromStdString(wire::textOr(entry, "hash", "")); }
 
 bool cachedCopyServes(const QString& path, const wire::Json& entry) {
-  if (!FileManager::fileExists(path)) return false;
+  if (!CacheFiles::fileExists(path)) return false;
   if (wire::wholeOr(entry, "requireCheck", 0) != 1) return true;
-  return FileManager::md5OfFile(path) == entryHash(entry);
+  return CacheFiles::md5OfFile(path) == entryHash(entry);
 }
 
 }  // namespace
 
-void checkClientFiles(const wire::Json& entries, FileManager& files,
+void checkClientFiles(const wire::Json& entries, CacheFiles& files,
                       const std::function<QString(const QString& name)>& pathOf,
                       const std::function<void(const QString& name, const QString& path, const QString& hash)>& fetch) {
   if (!entries.is_object()) return;

@@ -4,14 +4,14 @@
 #include "data/PendingList.h"
 #include "data/ServiceContext.h"
 #include "platform/LazyImage.h"
-#include "singletons/FileManager.h"
-#include "singletons/Requests.h"
+#include "data/CacheFiles.h"
+#include "data/RequestSender.h"
 
 void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& source, const QString& digest,
                  LazyImage& picture, PendingList& pending, bool addsPending) {
   if (addsPending) pending.add();
-  FileManager& files = context.files;
-  if (FileManager::fileExists(source.path) && FileManager::md5OfFile(source.path) == digest) {
+  CacheFiles& files = context.files;
+  if (CacheFiles::fileExists(source.path) && CacheFiles::md5OfFile(source.path) == digest) {
     picture.setFile(source.path);
     files.addFileLoaded();
     pending.remove();

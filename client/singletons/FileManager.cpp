@@ -77,16 +77,6 @@ QString FileManager::getAudioPath(const QString& name) const {
   return directory("audios") + md5Hex(name) + SoundManager::fileExtension(name);
 }
 
-QString FileManager::md5OfFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash digest(QCryptographicHash::Md5);
-  if (!digest.addData(&file)) return {};
-  return QString::fromLatin1(digest.result().toHex());
-}
-
-bool FileManager::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
-
 QString FileManager::recordPath(wire::RecordKind kind, qint64 id) const {
   return directory(filesOf(kind).directory) + md5Hex(QString::number(id));
 }
@@ -105,13 +95,6 @@ std::optional<QString> FileManager::readDataFile(wire::RecordKind kind, qint64 i
 bool FileManager::saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const {
   const QString path = recordPath(kind, id);
   return EncryptedFile::write(path, json.toUtf8(), recordPassword(kind, QFileInfo(path).fileName()));
-}
-
-wire::Json FileManager::default_options() {
-  return wire::Json{{"MasterSlider", 0.3},          {"MusicSlider", 0.5},         {"SfxSlider", 1.0},
-                    {"oldFacepics", false},         {"titlesColor", "ffffff"},    {"subtitlesColor", "ffffff"},
-                    {"descriptionsColor", "ffffff"}, {"windowsColor", "00203c"},   {"progressColor", "ab1e2c"},
-                    {"skillBGColor", "e600203c"},   {"battleWindowColor", "e600203c"}, {"animations", true}};
 }
 
 bool FileManager::saveStored(const QString& word, const wire::Json& value) const {

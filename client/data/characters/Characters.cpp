@@ -2,7 +2,7 @@
 
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 
 Characters::Characters(ServiceContext& context, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Character, parent) {}

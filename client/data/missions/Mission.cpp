@@ -6,7 +6,7 @@
 #include "data/characters/Characters.h"
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
@@ -71,7 +71,7 @@ void Mission::loadMissionpic(const QString& pichash) {
   }
   if (!missionpic.isNull()) return;
   const QString path = missionpicPath();
-  if (FileManager::fileExists(path) && FileManager::md5OfFile(path) == pichash) {
+  if (CacheFiles::fileExists(path) && CacheFiles::md5OfFile(path) == pichash) {
     missionpicArrived();
     return;
   }
@@ -85,7 +85,7 @@ void Mission::_request_missionpic_hash(const QString& reply) {
   if (!hash.is_string()) {
     context.problems.report(QStringLiteral("The picture of mission %1 could not be fetched.").arg(position()));
   } else if (const QString digest = QString::fromStdString(hash.get<std::string>());
-             FileManager::fileExists(missionpicPath()) && FileManager::md5OfFile(missionpicPath()) == digest) {
+             CacheFiles::fileExists(missionpicPath()) && CacheFiles::md5OfFile(missionpicPath()) == digest) {
     missionpicArrived();
   } else {
     pending().add();

@@ -2,9 +2,9 @@
 
 #include "data/options/ColorText.h"
 #include "data/options/OptionsRecord.h"
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 
-OptionsStore::OptionsStore(FileManager& files, QObject* parent)
+OptionsStore::OptionsStore(CacheFiles& files, QObject* parent)
     : QObject(parent), _files(files), _record(options_record::loaded(wire::Json())) {}
 
 void OptionsStore::load() {

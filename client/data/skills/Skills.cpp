@@ -3,7 +3,7 @@
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
 #include "data/characters/Characters.h"
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 
 Skills::Skills(ServiceContext& context, Characters& characters, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Skill, parent), _characters(characters) {

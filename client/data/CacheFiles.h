@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/audio/SoundStream.h"
 #include "wire/Json.h"
@@ -31,9 +33,15 @@ class CacheFiles {
   // MD5 hex of a file; "" for a missing file.
   static QString md5OfFile(const QString& path);
   static bool fileExists(const QString& path);
+  // Hands then the MD5 hex of the file ("" when it is missing). While checks are held (the
+  // start-up's digest table is being gone through) they wait and are then read together,
+  // each file once, and answered in the order they were asked; otherwise at once.
+  virtual void checkDigest(const QString& path, std::function<void(const QString& digest)> then) = 0;
 
   // Record cache: the decrypted JSON text, nothing when the file is missing or unreadable.
   virtual std::optional<QString> readDataFile(wire::RecordKind kind, qint64 id) const = 0;
+  // The same for count records from firstId on, read side by side.
+  virtual std::vector<std::optional<QString>> readDataFiles(wire::RecordKind kind, qint64 firstId, int count) const = 0;
   virtual bool saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const = 0;
 
   // The options record; a missing or unreadable file reads as the defaults.

@@ -37,8 +37,7 @@ PendingList& CatalogRecord::pending() const { return _service._updating; }
 
 qint64 CatalogRecord::getID() const { return whole(wire::info(_service.kind()).idKey); }
 
-void CatalogRecord::create(const QString& hash) {
-  std::optional<QString> cached = files().readDataFile(_service.kind(), _position);
+void CatalogRecord::create(const QString& hash, const std::optional<QString>& cached) {
   if (!cached) {
     _update(_position);
     return;

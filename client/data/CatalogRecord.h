@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string_view>
 
 #include "wire/Json.h"
@@ -29,9 +30,9 @@ class CatalogRecord : public QObject {
   // Whether data passed its test and the kind's links are made.
   bool loaded() const { return _loaded; }
 
-  // Reads the cache file and tests it against hash (fetching when it is missing or stale);
-  // a cached record that passes counts as one file loaded.
-  void create(const QString& hash);
+  // Tests the cache file's text against hash (fetching when it is missing or stale); a
+  // cached record that passes counts as one file loaded.
+  void create(const QString& hash, const std::optional<QString>& cached);
 
   // Takes data (an object, or its text) and tests it against hash. A pass makes the links;
   // a failure fetches the record again until the fetch attempts are spent, then reports it.

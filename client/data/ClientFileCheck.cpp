@@ -7,12 +7,6 @@ namespace {
 
 QString entryHash(const wire::Json& entry) { return QString::fromStdString(wire::textOr(entry, "hash", "")); }
 
-bool cachedCopyServes(const QString& path, const wire::Json& entry) {
-  if (!CacheFiles::fileExists(path)) return false;
-  if (wire::wholeOr(entry, "requireCheck", 0) != 1) return true;
-  return CacheFiles::md5OfFile(path) == entryHash(entry);
-}
-
 }  // namespace
 
 void checkClientFiles(const wire::Json& entries, CacheFiles& files,
@@ -22,10 +16,19 @@ void checkClientFiles(const wire::Json& entries, CacheFiles& files,
   for (const auto& [key, entry] : entries.items()) {
     const QString name = QString::fromStdString(key);
     const QString path = pathOf(name);
-    if (cachedCopyServes(path, entry)) {
+    const QString hash = entryHash(entry);
+    if (!CacheFiles::fileExists(path)) {
+      fetch(name, path, hash);
+    } else if (wire::wholeOr(entry, "requireCheck", 0) != 1) {
       files.addFileLoaded();
     } else {
-      fetch(name, path, entryHash(entry));
+      files.checkDigest(path, [&files, fetch, name, path, hash](const QString& cached) {
+        if (cached == hash) {
+          files.addFileLoaded();
+        } else {
+          fetch(name, path, hash);
+        }
+      });
     }
   }
 }

@@ -4,10 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
+#include <utility>
 
 #include "platform/EncryptedFile.h"
 #include "singletons/SoundManager.h"
@@ -53,6 +58,7 @@ FileManager::FileManager(QString dataDir, CacheWords words, QObject* parent)
 
 QString FileManager::directory(const QString& name) const {
   const QString path = QDir(_dataDir).filePath(name);
+  const QMutexLocker lock(&_directoriesLock);
   if (!_madeDirectories.contains(name) && QDir().mkpath(path)) _madeDirectories.insert(name);
   return path + u'/';
 }
@@ -90,6 +96,35 @@ std::optional<QString> FileManager::readDataFile(wire::RecordKind kind, qint64 i
   const std::optional<QByteArray> plain = EncryptedFile::read(path, recordPassword(kind, QFileInfo(path).fileName()));
   if (!plain) return std::nullopt;
   return QString::fromUtf8(*plain);
+}
+
+std::vector<std::optional<QString>> FileManager::readDataFiles(wire::RecordKind kind, qint64 firstId,
+                                                            int count) const {
+  std::vector<qint64> ids(static_cast<size_t>(std::max(count, 0)));
+  std::iota(ids.begin(), ids.end(), firstId);
+  return QtConcurrent::blockingMapped<std::vector<std::optional<QString>>>(
+      ids, [this, kind](qint64 id) { return readDataFile(kind, id); });
+}
+
+void FileManager::checkDigest(const QString& path, std::function<void(const QString& digest)> then) {
+  if (_holdingChecks) {
+    _heldChecks.push_back({path, std::move(then)});
+    return;
+  }
+  then(md5OfFile(path));
+}
+
+void FileManager::runDigestChecks() {
+  _holdingChecks = false;
+  const std::vector<DigestCheck> checks = std::exchange(_heldChecks, {});
+  QStringList paths;
+  for (const DigestCheck& check : checks) paths << check.path;
+  paths.removeDuplicates();
+  const QList<QString> digests =
+      QtConcurrent::blockingMapped<QList<QString>>(paths, [](const QString& path) { return md5OfFile(path); });
+  QHash<QString, QString> digestOf;
+  for (qsizetype i = 0; i < paths.size(); ++i) digestOf.insert(paths[i], digests[i]);
+  for (const DigestCheck& check : checks) check.then(digestOf.value(check.path));
 }
 
 bool FileManager::saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const {

@@ -4,11 +4,14 @@
 // the three stored records. Also the start-up's loading counters.
 #include <QByteArray>
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "data/CacheFiles.h"
 #include "platform/ClientSettings.h"
@@ -43,7 +46,13 @@ class FileManager : public QObject, public CacheFiles {
   QString getAssetMD5(const QString& name) const { return md5OfFile(getAssetPath(name)); }
   QString getAudioMD5(const QString& name) const { return md5OfFile(getAudioPath(name)); }
 
+  void checkDigest(const QString& path, std::function<void(const QString& digest)> then) override;
+  // From holdDigestChecks() to runDigestChecks() digest checks wait, then run together.
+  void holdDigestChecks() { _holdingChecks = true; }
+  void runDigestChecks();
+
   std::optional<QString> readDataFile(wire::RecordKind kind, qint64 id) const override;
+  std::vector<std::optional<QString>> readDataFiles(wire::RecordKind kind, qint64 firstId, int count) const override;
   bool saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const override;
 
   // Stored records; a missing or unreadable file reads as the no-file value.
@@ -87,7 +96,14 @@ class FileManager : public QObject, public CacheFiles {
 
   QString _dataDir;
   CacheWords _words;
+  mutable QMutex _directoriesLock;  // record files are read side by side
   mutable QSet<QString> _madeDirectories;  // made once a run; a path only names its file
+  struct DigestCheck {
+    QString path;
+    std::function<void(const QString&)> then;
+  };
+  std::vector<DigestCheck> _heldChecks;
+  bool _holdingChecks = false;
   int _totalFiles = 0;
   int _filesLoaded = 0;
   bool _leaving = false;

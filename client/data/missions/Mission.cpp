@@ -70,13 +70,16 @@ void Mission::loadMissionpic(const QString& pichash) {
     return;
   }
   if (!missionpic.isNull()) return;
-  const QString path = missionpicPath();
-  if (CacheFiles::fileExists(path) && CacheFiles::md5OfFile(path) == pichash) {
-    missionpicArrived();
-    return;
-  }
+  // The element stays for the digest request when the cached picture does not match.
   pending().add();
-  _missions.fetchMissionpicHash(*this);
+  files().checkDigest(missionpicPath(), [this, pichash](const QString& cached) {
+    if (cached.isEmpty() || cached != pichash) {
+      _missions.fetchMissionpicHash(*this);
+      return;
+    }
+    missionpicArrived();
+    pending().remove();
+  });
 }
 
 void Mission::_request_missionpic_hash(const QString& reply) {

@@ -65,7 +65,11 @@ void LoadingProgressBar::reset() {
 void LoadingProgressBar::filesLoadedChanged(int filesLoaded) {
   if (_files != nullptr && _files->totalFiles() > 0) {
     _share = std::min(100.0, 100.0 * filesLoaded / _files->totalFiles());
+    // QProgressBar repaints at once on a visible change, and the count moves hundreds of
+    // times within one event of the start-up: one coalesced paint serves them all.
+    setUpdatesEnabled(false);
     setValue(static_cast<int>(_share * kSteps / 100));
+    setUpdatesEnabled(true);
   }
   on_ProgressBar_value_changed();
 }

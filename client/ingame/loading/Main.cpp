@@ -70,6 +70,8 @@ void Main::request_response_hashtable(const QString& reply) {
   ui->Status->setText(tr("Bringing the catalog up to date…"));
   connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame, Qt::UniqueConnection);
 
+  // The cached files' digests are read together once every loader has said what it checks.
+  files.holdDigestChecks();
   globals.assets().loadAssets(table["assets"]);
   globals.soundManager().loadAudios(table["audios"]);
   for (CatalogService* catalog : globals.catalogs()) catalog->loadPictures(table);
@@ -79,6 +81,7 @@ void Main::request_response_hashtable(const QString& reply) {
     const std::string_view key = wire::info(catalog->kind()).digestKey;
     catalog->loadRecords(table[std::string(key)]);
   }
+  files.runDigestChecks();
 }
 
 // Client pictures, sounds and the kinds that do not hold the start-up back only count toward

@@ -103,7 +103,7 @@ bool Main::nothingUnderWay() const { return services().requests().idle(); }
 void Main::onFrame(double elapsedSeconds) {
   if (_stage == Stage::Leaving) {
     _leavingFor += elapsedSeconds;
-    if (_leavingFor >= kLeaveSeconds) openLoginScreen();
+    if (_leavingFor >= kLeaveSeconds - kWakeUpSeconds) openLoginScreen();
     return;
   }
   if (_stage != Stage::Synchronising) {

@@ -16,26 +16,32 @@ QImage filled(QColor colour) {
   return image;
 }
 
+// A picture named by a red PNG file in dir.
+struct RedPicture {
+  explicit RedPicture(const QTemporaryDir& dir) : path(dir.filePath("atlas")) {
+    EXPECT_TRUE(filled(Qt::red).save(path, "PNG"));
+    picture.setFile(path);
+  }
+  QString path;
+  LazyImage picture;
+};
+
 }  // namespace
 
 TEST(LazyImage, decodesTheFileAsItIsAtFirstUse) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("atlas");
-  ASSERT_TRUE(filled(Qt::red).save(path, "PNG"));
-  LazyImage picture;
-  picture.setFile(path);
-  ASSERT_TRUE(filled(Qt::blue).save(path, "PNG"));  // replaced before anything drew it
-  const QImage& image = picture;
+  RedPicture red(dir);
+  ASSERT_TRUE(filled(Qt::blue).save(red.path, "PNG"));  // replaced before anything drew it
+  const QImage& image = red.picture;
   EXPECT_EQ(image.size(), QSize(4, 3));
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST(LazyImage, namingAFileAgainDropsTheDecodedPicture) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("atlas");
-  ASSERT_TRUE(filled(Qt::red).save(path, "PNG"));
-  LazyImage picture;
-  picture.setFile(path);
+  RedPicture red(dir);
+  const QString& path = red.path;
+  LazyImage& picture = red.picture;
   EXPECT_EQ(picture.image().pixelColor(0, 0), QColor(Qt::red));
   ASSERT_TRUE(filled(Qt::green).save(path, "PNG"));
   EXPECT_EQ(picture.image().pixelColor(0, 0), QColor(Qt::red));  // decoded once

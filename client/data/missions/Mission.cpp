@@ -73,6 +73,7 @@ void Mission::loadMissionpic(const QString& pichash) {
   // The element stays for the digest request when the cached picture does not match.
   pending().add();
   files().checkDigest(missionpicPath(), [this, pichash](const QString& cached) {
+    _cachedDigest = cached;
     if (cached.isEmpty() || cached != pichash) {
       _missions.fetchMissionpicHash(*this);
       return;
@@ -88,7 +89,7 @@ void Mission::_request_missionpic_hash(const QString& reply) {
   if (!hash.is_string()) {
     context.problems.report(QStringLiteral("The picture of mission %1 could not be fetched.").arg(position()));
   } else if (const QString digest = QString::fromStdString(hash.get<std::string>());
-             CacheFiles::fileExists(missionpicPath()) && CacheFiles::md5OfFile(missionpicPath()) == digest) {
+             !_cachedDigest.isEmpty() && _cachedDigest == digest) {
     missionpicArrived();
   } else {
     pending().add();

@@ -44,4 +44,5 @@ class Mission : public CatalogRecord {
   QString missionpicPath() const;
 
   Missions& _missions;
+  QString _cachedDigest;  // of the cached picture file as this start-up found it ("" for none)
 };

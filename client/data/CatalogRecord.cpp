@@ -1,8 +1,8 @@
 #include "data/CatalogRecord.h"
 
+#include "data/CacheFiles.h"
 #include "data/CatalogService.h"
 #include "data/LoadProblems.h"
-#include "data/CacheFiles.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/RecordHash.h"

@@ -1,11 +1,11 @@
 #include "data/PictureSync.h"
 
+#include "data/CacheFiles.h"
 #include "data/LoadProblems.h"
 #include "data/PendingList.h"
+#include "data/RequestSender.h"
 #include "data/ServiceContext.h"
 #include "platform/LazyImage.h"
-#include "data/CacheFiles.h"
-#include "data/RequestSender.h"
 
 void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& source, const QString& digest,
                  LazyImage& picture, PendingList& pending, bool addsPending) {

@@ -1,8 +1,8 @@
 #include "data/characters/Characters.h"
 
+#include "data/CacheFiles.h"
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
-#include "data/CacheFiles.h"
 
 Characters::Characters(ServiceContext& context, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Character, parent) {}

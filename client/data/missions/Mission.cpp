@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "data/CacheFiles.h"
 #include "data/LoadProblems.h"
 #include "data/characters/Characters.h"
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
-#include "data/CacheFiles.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 

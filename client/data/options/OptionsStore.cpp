@@ -1,8 +1,8 @@
 #include "data/options/OptionsStore.h"
 
+#include "data/CacheFiles.h"
 #include "data/options/ColorText.h"
 #include "data/options/OptionsRecord.h"
-#include "data/CacheFiles.h"
 
 OptionsStore::OptionsStore(CacheFiles& files, QObject* parent)
     : QObject(parent), _files(files), _record(options_record::loaded(wire::Json())) {}

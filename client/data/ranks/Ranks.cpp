@@ -1,8 +1,8 @@
 #include "data/ranks/Ranks.h"
 
+#include "data/CacheFiles.h"
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
-#include "data/CacheFiles.h"
 
 Ranks::Ranks(ServiceContext& context, QObject* parent) : CatalogStore(context, wire::RecordKind::Rank, parent) {}
 

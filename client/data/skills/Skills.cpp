@@ -1,9 +1,9 @@
 #include "data/skills/Skills.h"
 
+#include "data/CacheFiles.h"
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
 #include "data/characters/Characters.h"
-#include "data/CacheFiles.h"
 
 Skills::Skills(ServiceContext& context, Characters& characters, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Skill, parent), _characters(characters) {

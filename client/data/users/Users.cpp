@@ -1,7 +1,7 @@
 #include "data/users/Users.h"
 
-#include "data/clans/Clan.h"
 #include "data/CacheFiles.h"
+#include "data/clans/Clan.h"
 #include "wire/CompactJson.h"
 
 Users::Users(ServiceContext& context, Links links, QObject* parent)

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "data/AccountService.h"
-#include "data/users/User.h"
 #include "data/users/Session.h"
+#include "data/users/User.h"
 
 class Characters;
 class Clan;

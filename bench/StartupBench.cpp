@@ -76,6 +76,7 @@ std::optional<Measurement> startOnce(const QString& baseUrl) {
   });
 
   Main screen;
+  screen.show();  // drawn as the player sees it: every count change reaches a visible bar
   QEventLoop loop;
   bool handedOver = false;
   QObject::connect(&screen, &Main::loginScreenRequested, [&] {

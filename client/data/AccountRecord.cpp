@@ -1,7 +1,7 @@
 #include "data/AccountRecord.h"
 
 #include "data/AccountService.h"
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/Level.h"

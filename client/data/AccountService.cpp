@@ -1,13 +1,13 @@
 #include "data/AccountService.h"
 
 #include "data/AccountRecord.h"
-#include "singletons/Requests.h"
+#include "data/RequestSender.h"
 
 AccountService::AccountService(ServiceContext& context, QString picturesPath, QObject* parent)
     : QObject(parent), _context(context), _picturesPath(std::move(picturesPath)) {}
 
 void AccountService::reset() {
-  _defaultPicture = QImage();
+  _defaultPicture.clear();
   _updating.reset();
 }
 
@@ -17,7 +17,7 @@ void AccountService::loadDefaultPicture(const PictureSource& source, const QStri
 
 void AccountService::loadPictures(AccountRecord& record, const QString& id, const QString& videoName) {
   const QString path = _context.url(_picturesPath + id);
-  Requests& requests = _context.requests;
+  RequestSender& requests = _context.requests;
   switch (record.getHasImageType()) {
     case 1:
       requests.server_download_image(path + ".png", &record,

@@ -10,6 +10,7 @@
 #include "data/PendingList.h"
 #include "data/PictureSync.h"
 #include "data/ServiceContext.h"
+#include "platform/LazyImage.h"
 
 class AccountRecord;
 
@@ -30,11 +31,11 @@ class AccountService : public QObject {
   // picturesPath: where the records' own pictures are, e.g. "/get/user/pics/".
   AccountService(ServiceContext& context, QString picturesPath, QObject* parent);
   void loadDefaultPicture(const PictureSource& source, const QString& digest);
-  const QImage& defaultPicture() const { return _defaultPicture; }
+  const QImage& defaultPicture() const { return _defaultPicture.image(); }
 
  private:
   ServiceContext& _context;
   QString _picturesPath;
-  QImage _defaultPicture;
+  LazyImage _defaultPicture;
   PendingList _updating{1};
 };

@@ -1,8 +1,8 @@
 #include "data/CatalogRecord.h"
 
+#include "data/CacheFiles.h"
 #include "data/CatalogService.h"
 #include "data/LoadProblems.h"
-#include "singletons/FileManager.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 #include "wire/RecordHash.h"
@@ -31,14 +31,13 @@ CatalogRecord::CatalogRecord(CatalogService& service, qint64 position)
 
 CatalogRecord::~CatalogRecord() = default;
 
-FileManager& CatalogRecord::files() const { return _service.context().files; }
+CacheFiles& CatalogRecord::files() const { return _service.context().files; }
 
 PendingList& CatalogRecord::pending() const { return _service._updating; }
 
 qint64 CatalogRecord::getID() const { return whole(wire::info(_service.kind()).idKey); }
 
-void CatalogRecord::create(const QString& hash) {
-  std::optional<QString> cached = files().readDataFile(_service.kind(), _position);
+void CatalogRecord::create(const QString& hash, const std::optional<QString>& cached) {
   if (!cached) {
     _update(_position);
     return;

@@ -6,13 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string_view>
 
 #include "wire/Json.h"
 
 class CatalogService;
 class PendingList;
-class FileManager;
+class CacheFiles;
 
 class CatalogRecord : public QObject {
   Q_OBJECT
@@ -29,9 +30,9 @@ class CatalogRecord : public QObject {
   // Whether data passed its test and the kind's links are made.
   bool loaded() const { return _loaded; }
 
-  // Reads the cache file and tests it against hash (fetching when it is missing or stale);
-  // a cached record that passes counts as one file loaded.
-  void create(const QString& hash);
+  // Tests the cache file's text against hash (fetching when it is missing or stale); a
+  // cached record that passes counts as one file loaded.
+  void create(const QString& hash, const std::optional<QString>& cached);
 
   // Takes data (an object, or its text) and tests it against hash. A pass makes the links;
   // a failure fetches the record again until the fetch attempts are spent, then reports it.
@@ -52,7 +53,7 @@ class CatalogRecord : public QObject {
   // The kind's links, made when data passes its test.
   virtual void makeLinks() {}
 
-  FileManager& files() const;
+  CacheFiles& files() const;
   // The pending list of the record's service.
   PendingList& pending() const;
 

@@ -1,7 +1,7 @@
 #include "data/CatalogService.h"
 
 #include "data/CatalogRecord.h"
-#include "singletons/Requests.h"
+#include "data/RequestSender.h"
 
 CatalogService::CatalogService(ServiceContext& context, wire::RecordKind kind, QObject* parent)
     : QObject(parent), _context(context), _kind(kind) {}

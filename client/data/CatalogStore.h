@@ -5,7 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "data/CacheFiles.h"
 #include "data/CatalogService.h"
 #include "wire/Fields.h"
 #include "wire/Json.h"
@@ -26,9 +29,16 @@ class CatalogStore : public CatalogService {
   const Store& records() const { return _records; }
 
   void loadRecords(const wire::Json& hashes) override {
-    qint64 id = wire::info(kind()).firstId;
+    const qint64 firstId = wire::info(kind()).firstId;
     if (hashes.is_array()) {
-      for (const wire::Json& hash : hashes) newRecord(id++, QString::fromStdString(wire::toText(hash).value_or("")));
+      const std::vector<std::optional<QString>> cached =
+          context().files.readDataFiles(kind(), firstId, static_cast<int>(hashes.size()));
+      qint64 id = firstId;
+      for (const wire::Json& hash : hashes) {
+        const QString text = QString::fromStdString(wire::toText(hash).value_or(""));
+        newRecord(id, text, cached[static_cast<size_t>(id - firstId)]);
+        ++id;
+      }
     }
     _updating.remove();
   }
@@ -36,11 +46,13 @@ class CatalogStore : public CatalogService {
  protected:
   using CatalogService::CatalogService;
 
-  // The record is stored once its creation has run (reading the cache or sending a fetch).
-  R* newRecord(qint64 id, const QString& hash) {
+  // The record is stored once its creation has run (taking its cached text, read here when
+  // not given, or sending a fetch).
+  R* newRecord(qint64 id, const QString& hash) { return newRecord(id, hash, context().files.readDataFile(kind(), id)); }
+  R* newRecord(qint64 id, const QString& hash, const std::optional<QString>& cached) {
     auto record = std::make_unique<R>(static_cast<typename R::Service&>(*this), id);
     R* created = record.get();
-    created->create(hash);
+    created->create(hash, cached);
     _records[id] = std::move(record);
     return created;
   }

@@ -9,8 +9,8 @@
 
 #include "wire/Json.h"
 
-class FileManager;
+class CacheFiles;
 
-void checkClientFiles(const wire::Json& entries, FileManager& files,
+void checkClientFiles(const wire::Json& entries, CacheFiles& files,
                       const std::function<QString(const QString& name)>& pathOf,
                       const std::function<void(const QString& name, const QString& path, const QString& hash)>& fetch);

@@ -1,30 +1,32 @@
 #include "data/PictureSync.h"
 
+#include "data/CacheFiles.h"
 #include "data/LoadProblems.h"
 #include "data/PendingList.h"
+#include "data/RequestSender.h"
 #include "data/ServiceContext.h"
-#include "singletons/FileManager.h"
-#include "singletons/Requests.h"
+#include "platform/LazyImage.h"
 
 void syncPicture(ServiceContext& context, QObject* owner, const PictureSource& source, const QString& digest,
-                 QImage& picture, PendingList& pending, bool addsPending) {
+                 LazyImage& picture, PendingList& pending, bool addsPending) {
   if (addsPending) pending.add();
-  FileManager& files = context.files;
-  if (FileManager::fileExists(source.path) && FileManager::md5OfFile(source.path) == digest) {
-    picture = files.loadTexturePath(source.path).value_or(QImage());
-    files.addFileLoaded();
-    pending.remove();
-    return;
-  }
-  context.requests.server_download(context.url(source.urlPath), source.path, digest, owner,
-                                   [&context, source, &picture, &pending](bool committed) {
-                                     pending.remove();
-                                     if (!committed) {
-                                       context.problems.report(
-                                           QStringLiteral("The %1 could not be downloaded.").arg(source.label));
-                                       return;
-                                     }
-                                     picture = context.files.loadTexturePath(source.path).value_or(QImage());
-                                     context.files.addFileLoaded();
-                                   });
+  context.files.checkDigest(source.path, [&context, owner, source, digest, &picture, &pending](const QString& cached) {
+    if (!cached.isEmpty() && cached == digest) {
+      picture.setFile(source.path);
+      context.files.addFileLoaded();
+      pending.remove();
+      return;
+    }
+    context.requests.server_download(context.url(source.urlPath), source.path, digest, owner,
+                                     [&context, source, &picture, &pending](bool committed) {
+                                       pending.remove();
+                                       if (!committed) {
+                                         context.problems.report(
+                                             QStringLiteral("The %1 could not be downloaded.").arg(source.label));
+                                         return;
+                                       }
+                                       picture.setFile(source.path);
+                                       context.files.addFileLoaded();
+                                     });
+  });
 }

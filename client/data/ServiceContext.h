@@ -2,18 +2,17 @@
 // What every catalog and picture service needs to reach the server and the cache.
 #include <QString>
 
-#include "singletons/Server.h"
+#include "data/CacheFiles.h"
+#include "data/RequestSender.h"
 
-class FileManager;
 class LoadProblems;
-class Requests;
 
 struct ServiceContext {
-  Server& server;
-  Requests& requests;
-  FileManager& files;
+  QString baseUrl;  // ends in "/"; endpoint paths are appended exactly as written
+  RequestSender& requests;
+  CacheFiles& files;
   LoadProblems& problems;
   int recordFetchAttempts;  // fetches of a record before it is reported as failed
 
-  QString url(const QString& path) const { return server.baseUrl + path; }
+  QString url(const QString& path) const { return baseUrl + path; }
 };

@@ -4,9 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
+#include <utility>
 
 #include "platform/EncryptedFile.h"
 #include "singletons/SoundManager.h"
@@ -52,7 +58,8 @@ FileManager::FileManager(QString dataDir, CacheWords words, QObject* parent)
 
 QString FileManager::directory(const QString& name) const {
   const QString path = QDir(_dataDir).filePath(name);
-  QDir().mkpath(path);
+  const QMutexLocker lock(&_directoriesLock);
+  if (!_madeDirectories.contains(name) && QDir().mkpath(path)) _madeDirectories.insert(name);
   return path + u'/';
 }
 
@@ -76,16 +83,6 @@ QString FileManager::getAudioPath(const QString& name) const {
   return directory("audios") + md5Hex(name) + SoundManager::fileExtension(name);
 }
 
-QString FileManager::md5OfFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash digest(QCryptographicHash::Md5);
-  if (!digest.addData(&file)) return {};
-  return QString::fromLatin1(digest.result().toHex());
-}
-
-bool FileManager::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
-
 QString FileManager::recordPath(wire::RecordKind kind, qint64 id) const {
   return directory(filesOf(kind).directory) + md5Hex(QString::number(id));
 }
@@ -101,16 +98,38 @@ std::optional<QString> FileManager::readDataFile(wire::RecordKind kind, qint64 i
   return QString::fromUtf8(*plain);
 }
 
+std::vector<std::optional<QString>> FileManager::readDataFiles(wire::RecordKind kind, qint64 firstId,
+                                                            int count) const {
+  std::vector<qint64> ids(static_cast<size_t>(std::max(count, 0)));
+  std::iota(ids.begin(), ids.end(), firstId);
+  return QtConcurrent::blockingMapped<std::vector<std::optional<QString>>>(
+      ids, [this, kind](qint64 id) { return readDataFile(kind, id); });
+}
+
+void FileManager::checkDigest(const QString& path, std::function<void(const QString& digest)> then) {
+  if (_holdingChecks) {
+    _heldChecks.push_back({path, std::move(then)});
+    return;
+  }
+  then(md5OfFile(path));
+}
+
+void FileManager::runDigestChecks() {
+  _holdingChecks = false;
+  const std::vector<DigestCheck> checks = std::exchange(_heldChecks, {});
+  QStringList paths;
+  for (const DigestCheck& check : checks) paths << check.path;
+  paths.removeDuplicates();
+  const QList<QString> digests =
+      QtConcurrent::blockingMapped<QList<QString>>(paths, [](const QString& path) { return md5OfFile(path); });
+  QHash<QString, QString> digestOf;
+  for (qsizetype i = 0; i < paths.size(); ++i) digestOf.insert(paths[i], digests[i]);
+  for (const DigestCheck& check : checks) check.then(digestOf.value(check.path));
+}
+
 bool FileManager::saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const {
   const QString path = recordPath(kind, id);
   return EncryptedFile::write(path, json.toUtf8(), recordPassword(kind, QFileInfo(path).fileName()));
-}
-
-wire::Json FileManager::default_options() {
-  return wire::Json{{"MasterSlider", 0.3},          {"MusicSlider", 0.5},         {"SfxSlider", 1.0},
-                    {"oldFacepics", false},         {"titlesColor", "ffffff"},    {"subtitlesColor", "ffffff"},
-                    {"descriptionsColor", "ffffff"}, {"windowsColor", "00203c"},   {"progressColor", "ab1e2c"},
-                    {"skillBGColor", "e600203c"},   {"battleWindowColor", "e600203c"}, {"animations", true}};
 }
 
 bool FileManager::saveStored(const QString& word, const wire::Json& value) const {
@@ -180,6 +199,8 @@ std::optional<QImage> FileManager::loadTexturePath(const QString& path) const {
   image.loadFromData(file.readAll(), "PNG");
   return image;
 }
+
+void FileManager::setTotalFiles(int count) { _totalFiles = std::max(count, 0); }
 
 void FileManager::set_filesLoaded(int value) {
   _filesLoaded = value;

@@ -4,73 +4,80 @@
 // the three stored records. Also the start-up's loading counters.
 #include <QByteArray>
 #include <QImage>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "data/CacheFiles.h"
 #include "platform/ClientSettings.h"
 #include "platform/audio/SoundStream.h"
 #include "wire/Json.h"
 #include "wire/RecordKind.h"
 
-class FileManager : public QObject {
+class FileManager : public QObject, public CacheFiles {
   Q_OBJECT
  public:
   FileManager(QString dataDir, CacheWords words, QObject* parent = nullptr);
 
   const QString& dataDir() const { return _dataDir; }
 
-  // Paths of the plain files (their directories are created on demand).
-  QString getFacepicPath() const;
-  QString getRenderpicPath() const;
-  QString getTRFacepicPath() const;
-  QString getTRRenderpicPath() const;
-  QString getRenderBackgroundpicPath() const;
-  QString getSkillpicPath() const;
-  QString getEffectpicPath() const;
-  QString getRankpicPath() const;
-  QString getUserpicPath() const;
-  QString getClanpicPath() const;
-  QString getMissionpicPath(qint64 mission) const;
-  QString getAssetPath(const QString& name) const;
-  QString getAudioPath(const QString& name) const;
+  // Paths of the plain files (their directories are made on first need).
+  QString getFacepicPath() const override;
+  QString getRenderpicPath() const override;
+  QString getTRFacepicPath() const override;
+  QString getTRRenderpicPath() const override;
+  QString getRenderBackgroundpicPath() const override;
+  QString getSkillpicPath() const override;
+  QString getEffectpicPath() const override;
+  QString getRankpicPath() const override;
+  QString getUserpicPath() const override;
+  QString getClanpicPath() const override;
+  QString getMissionpicPath(qint64 mission) const override;
+  QString getAssetPath(const QString& name) const override;
+  QString getAudioPath(const QString& name) const override;
 
   // MD5 hex of those files; "" for a missing file.
   QString readMissionMissionpicHash(qint64 mission) const { return md5OfFile(getMissionpicPath(mission)); }
   QString getAssetMD5(const QString& name) const { return md5OfFile(getAssetPath(name)); }
   QString getAudioMD5(const QString& name) const { return md5OfFile(getAudioPath(name)); }
-  static QString md5OfFile(const QString& path);
-  static bool fileExists(const QString& path);
 
-  // Record cache: the decrypted JSON text, nothing when the file is missing or unreadable.
-  std::optional<QString> readDataFile(wire::RecordKind kind, qint64 id) const;
-  bool saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const;
+  void checkDigest(const QString& path, std::function<void(const QString& digest)> then) override;
+  // From holdDigestChecks() to runDigestChecks() digest checks wait, then run together.
+  void holdDigestChecks() { _holdingChecks = true; }
+  void runDigestChecks();
+
+  std::optional<QString> readDataFile(wire::RecordKind kind, qint64 id) const override;
+  std::vector<std::optional<QString>> readDataFiles(wire::RecordKind kind, qint64 firstId, int count) const override;
+  bool saveDataFile(wire::RecordKind kind, qint64 id, const QString& json) const override;
 
   // Stored records; a missing or unreadable file reads as the no-file value.
-  static wire::Json default_options();
-  bool saveOptions(const wire::Json& options) const;
-  wire::Json readOptions() const;
+  bool saveOptions(const wire::Json& options) const override;
+  wire::Json readOptions() const override;
   bool saveRemember(const wire::Json& value) const;
   wire::Json readRemember() const;  // {"u": "", "p": ""} without a file
   bool saveGroupTeams(const wire::Json& groups) const;
   wire::Json readGroupTeams() const;  // [] without a file
 
-  // Temporary videos in "tempo/": the full path, nothing when the bytes could not be written.
-  std::optional<QString> saveTempFile(const QString& id, const QByteArray& bytes) const;
+  std::optional<QString> saveTempFile(const QString& id, const QByteArray& bytes) const override;
   void startRemoveTemp() const;
 
   // Pictures: nothing for a missing file, a null image for one that is not a PNG.
   std::optional<QImage> loadTexturePath(const QString& path) const;
   std::optional<QImage> loadTextureAsset(const QString& name) const { return loadTexturePath(getAssetPath(name)); }
-  // A client sound decoded from the cache; a null stream (saying why) when missing or unreadable.
-  SoundStream loadAudioAsset(const QString& name) const { return SoundStream::fromFile(getAudioPath(name)); }
+  SoundStream loadAudioAsset(const QString& name) const override { return SoundStream::fromFile(getAudioPath(name)); }
 
-  // Loading counters of the start-up.
-  int _totalFiles = 0;
+  // Loading counters of the start-up. The total is 0 until the digest table has been read,
+  // then the number of files it announced; it is never negative.
+  int totalFiles() const { return _totalFiles; }
+  void setTotalFiles(int count);
   int filesLoaded() const { return _filesLoaded; }
   void set_filesLoaded(int value);
-  void addFileLoaded() { set_filesLoaded(_filesLoaded + 1); }
+  void addFileLoaded() override { set_filesLoaded(_filesLoaded + 1); }
   // The share of files loaded, rounded to a whole percent (halves away from zero); 0 while
   // nothing is announced.
   int loadedPercent() const;
@@ -89,6 +96,15 @@ class FileManager : public QObject {
 
   QString _dataDir;
   CacheWords _words;
+  mutable QMutex _directoriesLock;  // record files are read side by side
+  mutable QSet<QString> _madeDirectories;  // made once a run; a path only names its file
+  struct DigestCheck {
+    QString path;
+    std::function<void(const QString&)> then;
+  };
+  std::vector<DigestCheck> _heldChecks;
+  bool _holdingChecks = false;
+  int _totalFiles = 0;
   int _filesLoaded = 0;
   bool _leaving = false;
 };

@@ -39,7 +39,7 @@ GlobalServices::GlobalServices(const ClientSettings& settings, const QString& da
   _fileManager = std::make_unique<FileManager>(dataDir, settings.cacheWords);
   _optionsStore = std::make_unique<OptionsStore>(*_fileManager);
   _context = std::make_unique<ServiceContext>(
-      ServiceContext{*_server, *_requests, *_fileManager, _loadProblems, settings.recordFetchAttempts});
+      ServiceContext{_server->baseUrl, *_requests, *_fileManager, _loadProblems, settings.recordFetchAttempts});
   _assets = std::make_unique<Assets>(*_context);
   _soundManager = std::make_unique<SoundManager>(*_context, *_audioMixer);
   _characters = std::make_unique<Characters>(*_context);
@@ -72,7 +72,7 @@ GlobalServices::~GlobalServices() { g_services = nullptr; }
 
 void GlobalServices::resetStartup() {
   _loadProblems.clear();
-  _fileManager->_totalFiles = 0;
+  _fileManager->setTotalFiles(0);
   _fileManager->set_filesLoaded(0);
   for (CatalogService* catalog : _catalogs) catalog->reset();
   _users->reset();

@@ -7,12 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "data/users/Session.h"
 #include "wire/Json.h"
 
 class User;
 class Users;
 
-class LoggedUser : public QObject {
+class LoggedUser : public QObject, public Session {
   Q_OBJECT
  public:
   explicit LoggedUser(QObject* parent = nullptr);
@@ -21,8 +22,8 @@ class LoggedUser : public QObject {
   std::shared_ptr<User> current_user;  // null before log-in, after a refused log-in, after log-out
   std::optional<QString> sk;
 
-  // The session key as a request sends it: null without a session.
-  wire::Json skValue() const;
+  const User* loggedUser() const override { return current_user.get(); }
+  wire::Json skValue() const override;
 
   // Takes the reply of "login/" or "rgzst/": the user id, "|", the session key.
   void login(const QString& reply);

@@ -129,7 +129,7 @@ void LoadingEndToEndTest::firstStartFillsTheCache() {
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver->count(), 1, kWait);
   FileManager& files = client.services->fileManager();
   QVERIFY(client.services->loadProblems().all().isEmpty());
-  QCOMPARE(files.filesLoaded(), files._totalFiles);
+  QCOMPARE(files.filesLoaded(), files.totalFiles());
   QCOMPARE(client.screen->findChild<LoadingProgressBar*>("ProgressBar")->labelText(), QStringLiteral("100.00"));
 
   for (const auto& kind : wire::kRecordKinds) {
@@ -165,7 +165,7 @@ void LoadingEndToEndTest::secondStartSendsOnlyTheDigestTable() {
   ClientStart client(_world.server.baseUrl());
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver->count(), 1, kWait);
   QCOMPARE(client.urls(), QStringList{_world.server.baseUrl() + "get/hashtable/"});
-  QCOMPARE(client.services->fileManager().filesLoaded(), client.services->fileManager()._totalFiles);
+  QCOMPARE(client.services->fileManager().filesLoaded(), client.services->fileManager().totalFiles());
 }
 
 void LoadingEndToEndTest::changedRecordIsTheOnlyOneFetched() {
@@ -188,7 +188,7 @@ void LoadingEndToEndTest::changedRecordIsTheOnlyOneFetched() {
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver->count(), 1, kWait);
   QCOMPARE(client.urls(), (QStringList{_world.server.baseUrl() + "get/hashtable/", _world.server.baseUrl() + "get/characters/"}));
   QCOMPARE(client.services->characters().getCharacter(1)->getName(), QString::fromStdString(renamed));
-  QCOMPARE(client.services->fileManager().filesLoaded(), client.services->fileManager()._totalFiles);
+  QCOMPARE(client.services->fileManager().filesLoaded(), client.services->fileManager().totalFiles());
   _world.server.stop();
 }
 

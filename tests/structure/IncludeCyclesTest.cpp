@@ -103,7 +103,7 @@ std::string describe(const FolderGraph& graph, const std::vector<std::string>& c
   return text;
 }
 
-// Drops the reach of one folder into another, for a cycle known and owned elsewhere.
+// Drops the reach of one folder into another.
 FolderGraph without(FolderGraph graph, const std::string& from, const std::string& to) {
   graph[from].erase(to);
   return graph;
@@ -125,9 +125,7 @@ TEST(IncludeCycles, theClientFoldersFormNoCycle) {
   FolderGraph graph = folderGraph(root);
   ASSERT_TRUE(graph["ingame"].count("window")) << "the screens reach the frame's controls";
   ASSERT_FALSE(graph["window"].count("ingame")) << graph["window"]["ingame"];
-  // The records and their services still reach each other both ways (the services' owner
-  // builds the records, the records load through the file store); that one is left out here.
-  graph = without(graph, "data", "singletons");
+  ASSERT_TRUE(graph["singletons"].count("data")) << "the services' owner builds the records";
   const std::vector<std::string> cycle = findCycle(graph);
   EXPECT_TRUE(cycle.empty()) << "include cycle between folders:" << describe(graph, cycle);
 }

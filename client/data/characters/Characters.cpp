@@ -1,8 +1,8 @@
 #include "data/characters/Characters.h"
 
+#include "data/CacheFiles.h"
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
-#include "singletons/FileManager.h"
 
 Characters::Characters(ServiceContext& context, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Character, parent) {}
@@ -54,5 +54,5 @@ void Characters::FreeAll() {
 
 void Characters::reset() {
   CatalogService::reset();
-  facepics = renderpics = trfacepics = trrenderpics = render_backgroundpics = QImage();
+  for (LazyImage* atlas : {&facepics, &renderpics, &trfacepics, &trrenderpics, &render_backgroundpics}) atlas->clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The roster: every character record, and the face, render, alternate-form and
 // render-background atlases.
-#include <QImage>
+#include "platform/LazyImage.h"
 
 #include "data/CatalogStore.h"
 #include "data/characters/Character.h"
@@ -28,9 +28,9 @@ class Characters : public CatalogStore<Character> {
   void FreeAll();
   void reset() override;
 
-  QImage facepics;               // 90 x 90, 12 a row, by character id
-  QImage renderpics;             // 105 x 140, 12 a row, by character id
-  QImage trfacepics;             // 90 x 90, by transformation number
-  QImage trrenderpics;           // 105 x 140, by transformation number
-  QImage render_backgroundpics;  // 90 x 90, 9 a row, by render background id
+  LazyImage facepics;               // 90 x 90, 12 a row, by character id
+  LazyImage renderpics;             // 105 x 140, 12 a row, by character id
+  LazyImage trfacepics;             // 90 x 90, by transformation number
+  LazyImage trrenderpics;           // 105 x 140, by transformation number
+  LazyImage render_backgroundpics;  // 90 x 90, 9 a row, by render background id
 };

@@ -1,6 +1,6 @@
 #include "data/clans/Clans.h"
 
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 #include "wire/CompactJson.h"
 
 Clans::Clans(ServiceContext& context, QObject* parent)

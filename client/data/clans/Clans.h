@@ -7,7 +7,6 @@
 
 #include "data/AccountService.h"
 #include "data/clans/Clan.h"
-#include "singletons/Requests.h"
 
 class Clans : public AccountService {
   Q_OBJECT

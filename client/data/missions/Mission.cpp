@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "data/CacheFiles.h"
 #include "data/LoadProblems.h"
 #include "data/characters/Characters.h"
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
-#include "singletons/FileManager.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
@@ -70,13 +70,17 @@ void Mission::loadMissionpic(const QString& pichash) {
     return;
   }
   if (!missionpic.isNull()) return;
-  const QString path = missionpicPath();
-  if (FileManager::fileExists(path) && FileManager::md5OfFile(path) == pichash) {
-    missionpicArrived();
-    return;
-  }
+  // The element stays for the digest request when the cached picture does not match.
   pending().add();
-  _missions.fetchMissionpicHash(*this);
+  files().checkDigest(missionpicPath(), [this, pichash](const QString& cached) {
+    _cachedDigest = cached;
+    if (cached.isEmpty() || cached != pichash) {
+      _missions.fetchMissionpicHash(*this);
+      return;
+    }
+    missionpicArrived();
+    pending().remove();
+  });
 }
 
 void Mission::_request_missionpic_hash(const QString& reply) {
@@ -85,7 +89,7 @@ void Mission::_request_missionpic_hash(const QString& reply) {
   if (!hash.is_string()) {
     context.problems.report(QStringLiteral("The picture of mission %1 could not be fetched.").arg(position()));
   } else if (const QString digest = QString::fromStdString(hash.get<std::string>());
-             FileManager::fileExists(missionpicPath()) && FileManager::md5OfFile(missionpicPath()) == digest) {
+             !_cachedDigest.isEmpty() && _cachedDigest == digest) {
     missionpicArrived();
   } else {
     pending().add();
@@ -105,6 +109,6 @@ void Mission::_missionpic_downloaded(bool committed) {
 }
 
 void Mission::missionpicArrived() {
-  missionpic = files().loadTexturePath(missionpicPath()).value_or(QImage());
+  missionpic.setFile(missionpicPath());
   files().addFileLoaded();
 }

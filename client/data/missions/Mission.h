@@ -1,7 +1,7 @@
 #pragma once
 // A mission: goals, rewards (a character to unlock or a title), the missions and level it
 // requires, and a picture of its own.
-#include <QImage>
+#include "platform/LazyImage.h"
 #include <QStringList>
 
 #include "data/CatalogRecord.h"
@@ -28,7 +28,7 @@ class Mission : public CatalogRecord {
   qint64 getPosition() const;  // the id when absent
   bool hasImage() const;
 
-  QImage missionpic;  // null until loaded
+  LazyImage missionpic;  // null until loaded
 
   // Picture replies.
   void _request_missionpic_hash(const QString& reply);
@@ -44,4 +44,5 @@ class Mission : public CatalogRecord {
   QString missionpicPath() const;
 
   Missions& _missions;
+  QString _cachedDigest;  // of the cached picture file as this start-up found it ("" for none)
 };

@@ -1,7 +1,7 @@
 #include "data/missions/Missions.h"
 
-#include "singletons/FileManager.h"
-#include "singletons/Requests.h"
+#include "data/CacheFiles.h"
+#include "data/RequestSender.h"
 
 Missions::Missions(ServiceContext& context, Characters& characters, Ranks& ranks, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Mission, parent), _characters(characters), _ranks(ranks) {}

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "singletons/FileManager.h"
+#include "data/CacheFiles.h"
 #include "data/options/ColorText.h"
 
 namespace options_record {
@@ -43,7 +43,7 @@ void fillMissing(wire::Json& record, const std::string& key, const wire::Json& v
 }  // namespace
 
 wire::Json loaded(wire::Json stored) {
-  if (!stored.is_object()) stored = FileManager::default_options();
+  if (!stored.is_object()) stored = CacheFiles::default_options();
   for (const KeyKind& entry : kKinds) {
     const std::string key(entry.key);
     if (stored.contains(key) && !isOfKind(stored[key], entry.kind)) stored.erase(key);
@@ -51,7 +51,7 @@ wire::Json loaded(wire::Json stored) {
   for (auto& [key, value] : stored.items()) {
     if (value.is_number_integer()) value = value.get<double>();
   }
-  const wire::Json defaults = FileManager::default_options();
+  const wire::Json defaults = CacheFiles::default_options();
   for (const auto& [key, value] : defaults.items()) {
     if (key == "animations") continue;
     if (value.is_string()) {
@@ -91,7 +91,7 @@ int wholeNumber(const wire::Json& value) {
 }
 
 wire::Json reverted(const wire::Json& present, const wire::Json& previous) {
-  wire::Json record = present.is_object() ? present : FileManager::default_options();
+  wire::Json record = present.is_object() ? present : CacheFiles::default_options();
   for (std::string_view key : kAppliedKeys) {
     const std::string name(key);
     if (previous.is_object() && previous.contains(name)) {

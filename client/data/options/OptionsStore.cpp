@@ -1,10 +1,10 @@
 #include "data/options/OptionsStore.h"
 
+#include "data/CacheFiles.h"
 #include "data/options/ColorText.h"
 #include "data/options/OptionsRecord.h"
-#include "singletons/FileManager.h"
 
-OptionsStore::OptionsStore(FileManager& files, QObject* parent)
+OptionsStore::OptionsStore(CacheFiles& files, QObject* parent)
     : QObject(parent), _files(files), _record(options_record::loaded(wire::Json())) {}
 
 void OptionsStore::load() {

@@ -9,7 +9,7 @@
 
 #include "wire/Json.h"
 
-class FileManager;
+class CacheFiles;
 
 // The interface colours of the record.
 struct InterfaceColors {
@@ -25,7 +25,7 @@ struct InterfaceColors {
 class OptionsStore : public QObject {
   Q_OBJECT
  public:
-  explicit OptionsStore(FileManager& files, QObject* parent = nullptr);
+  explicit OptionsStore(CacheFiles& files, QObject* parent = nullptr);
 
   // Reads the stored record again: a missing, unreadable or hand-edited one loads the
   // defaults (the form options_record::loaded gives). Emits changed().
@@ -64,6 +64,6 @@ class OptionsStore : public QObject {
   QColor color(const char* key) const;
   bool flag(const char* key, bool missing) const;
 
-  FileManager& _files;
+  CacheFiles& _files;
   wire::Json _record;
 };

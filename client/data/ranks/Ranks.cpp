@@ -1,8 +1,8 @@
 #include "data/ranks/Ranks.h"
 
+#include "data/CacheFiles.h"
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
-#include "singletons/FileManager.h"
 
 Ranks::Ranks(ServiceContext& context, QObject* parent) : CatalogStore(context, wire::RecordKind::Rank, parent) {}
 
@@ -17,5 +17,5 @@ void Ranks::loadPictures(const wire::Json& table) { loadRankpics(DigestTable::pi
 
 void Ranks::reset() {
   CatalogService::reset();
-  rankpics = QImage();
+  rankpics.clear();
 }

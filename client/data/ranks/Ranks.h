@@ -1,6 +1,6 @@
 #pragma once
 // Every rank record, and the rank badge atlas.
-#include <QImage>
+#include "platform/LazyImage.h"
 
 #include "data/CatalogStore.h"
 #include "data/ranks/Rank.h"
@@ -20,5 +20,5 @@ class Ranks : public CatalogStore<Rank> {
   void loadPictures(const wire::Json& table) override;
   void reset() override;
 
-  QImage rankpics;  // 196 x 196, 6 a row, by rank id
+  LazyImage rankpics;  // 196 x 196, 6 a row, by rank id
 };

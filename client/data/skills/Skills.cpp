@@ -1,9 +1,9 @@
 #include "data/skills/Skills.h"
 
+#include "data/CacheFiles.h"
 #include "data/DigestTable.h"
 #include "data/PictureSync.h"
 #include "data/characters/Characters.h"
-#include "singletons/FileManager.h"
 
 Skills::Skills(ServiceContext& context, Characters& characters, QObject* parent)
     : CatalogStore(context, wire::RecordKind::Skill, parent), _characters(characters) {
@@ -42,5 +42,6 @@ void Skills::FreeAll() {
 
 void Skills::reset() {
   CatalogService::reset();
-  skillpics = effectpics = QImage();
+  skillpics.clear();
+  effectpics.clear();
 }

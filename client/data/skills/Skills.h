@@ -1,6 +1,6 @@
 #pragma once
 // Every skill record, and the skill and effect icon atlases.
-#include <QImage>
+#include "platform/LazyImage.h"
 
 #include "data/CatalogStore.h"
 #include "data/skills/Skill.h"
@@ -27,8 +27,8 @@ class Skills : public CatalogStore<Skill> {
 
   Characters& characters() const { return _characters; }
 
-  QImage skillpics;   // 75 x 75, 12 a row, by skill id
-  QImage effectpics;  // 26 x 26, 12 a row, by skill id
+  LazyImage skillpics;   // 75 x 75, 12 a row, by skill id
+  LazyImage effectpics;  // 26 x 26, 12 a row, by skill id
 
  private:
   // Substitutes are linked over the whole store once nothing is pending, so a pair read from

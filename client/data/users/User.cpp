@@ -6,8 +6,8 @@
 #include "data/missions/Missions.h"
 #include "data/ranks/Ranks.h"
 #include "data/titles/Titles.h"
+#include "data/users/Session.h"
 #include "data/users/Users.h"
-#include "singletons/LoggedUser.h"
 #include "wire/CompactJson.h"
 #include "wire/DateText.h"
 #include "wire/FieldCode.h"
@@ -166,7 +166,7 @@ qint64 User::getMissionGoalProgress(qint64 goal) const {
   return entry != nullptr ? wire::wholeOr(*entry, "amount", 0) : 0;
 }
 
-bool User::isLoggedUser() const { return _users.links().session.current_user.get() == this; }
+bool User::isLoggedUser() const { return _users.links().session.loggedUser() == this; }
 
 void User::load(const wire::Json& object) {
   if (!isUserObject(object)) {

@@ -1,8 +1,7 @@
 #include "data/users/Users.h"
 
+#include "data/CacheFiles.h"
 #include "data/clans/Clan.h"
-#include "singletons/FileManager.h"
-#include "singletons/LoggedUser.h"
 #include "wire/CompactJson.h"
 
 Users::Users(ServiceContext& context, Links links, QObject* parent)
@@ -28,7 +27,7 @@ void Users::refresh(User& user) {
 }
 
 void Users::refreshCharsAndMissions(User& user) {
-  const std::shared_ptr<User>& logged = _links.session.current_user;
+  const User* logged = _links.session.loggedUser();
   const qint64 loggedId = logged ? logged->getID() : user.id();
   context().requests.server_request(context().url(QStringLiteral("/get/user/charsnmissions")),
                                     wire::Json{{"userID", loggedId}, {"sk", skValue()}}, &user,

@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "data/AccountService.h"
+#include "data/users/Session.h"
 #include "data/users/User.h"
-#include "singletons/Requests.h"
 
 class Characters;
 class Clan;
 class Clans;
-class LoggedUser;
 class Missions;
 class Ranks;
 class Titles;
@@ -28,7 +27,7 @@ class Users : public AccountService {
     Ranks& ranks;
     Characters& characters;
     Missions& missions;
-    const LoggedUser& session;
+    const Session& session;
   };
 
   Users(ServiceContext& context, Links links, QObject* parent = nullptr);

@@ -63,9 +63,13 @@ void LoadingProgressBar::reset() {
 }
 
 void LoadingProgressBar::filesLoadedChanged(int filesLoaded) {
-  if (_files != nullptr && _files->_totalFiles > 0) {
-    _share = std::min(100.0, 100.0 * filesLoaded / _files->_totalFiles);
+  if (_files != nullptr && _files->totalFiles() > 0) {
+    _share = std::min(100.0, 100.0 * filesLoaded / _files->totalFiles());
+    // QProgressBar repaints at once on a visible change, and the count moves hundreds of
+    // times within one event of the start-up: one coalesced paint serves them all.
+    setUpdatesEnabled(false);
     setValue(static_cast<int>(_share * kSteps / 100));
+    setUpdatesEnabled(true);
   }
   on_ProgressBar_value_changed();
 }
@@ -76,8 +80,8 @@ void LoadingProgressBar::on_ProgressBar_value_changed() {
     _fill = fill;
     update();
   }
-  if (_files != nullptr && _files->_totalFiles > 0) {
-    _progress->setText(shareText(_files->filesLoaded(), _files->_totalFiles));
+  if (_files != nullptr && _files->totalFiles() > 0) {
+    _progress->setText(shareText(_files->filesLoaded(), _files->totalFiles()));
   }
 }
 

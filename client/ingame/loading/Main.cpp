@@ -71,11 +71,13 @@ void Main::request_response_hashtable(const QString& reply) {
   FileManager& files = globals.fileManager();
   _files_to_load = DigestTable::countAnnouncedFiles(table);
   files.startRemoveTemp();
-  files._totalFiles = _files_to_load;
+  files.setTotalFiles(_files_to_load);
   _stage = Stage::Synchronising;
   ui->Status->setText(tr("Bringing the catalog up to date…"));
   connect(&globals.frameClock(), &FrameClock::tick, this, &Main::onFrame, Qt::UniqueConnection);
 
+  // The cached files' digests are read together once every loader has said what it checks.
+  files.holdDigestChecks();
   globals.assets().loadAssets(table["assets"]);
   globals.soundManager().loadAudios(table["audios"]);
   for (CatalogService* catalog : globals.catalogs()) catalog->loadPictures(table);
@@ -85,6 +87,7 @@ void Main::request_response_hashtable(const QString& reply) {
     const std::string_view key = wire::info(catalog->kind()).digestKey;
     catalog->loadRecords(table[std::string(key)]);
   }
+  files.runDigestChecks();
 }
 
 // Client pictures, sounds and the kinds that do not hold the start-up back only count toward
@@ -99,14 +102,14 @@ bool Main::pendingListsEmpty() const {
 
 bool Main::nothingUnderWay() const { return services().requests().idle(); }
 
-// The done test runs from the frame after the lists first empty, and again whenever the count
-// has moved since, so a late download still lets the screen go. Once nothing is under way
+// The done test runs in the first frame that finds the lists empty, and again whenever the
+// count has moved since, so a late download still lets the screen go. Once nothing is under way
 // and the share is short, the start-up cannot finish. The screen takes frames only while it
 // synchronises and while it waits to leave, which it does on frame time.
 void Main::onFrame(double elapsedSeconds) {
   if (_stage == Stage::Leaving) {
     _leavingFor += elapsedSeconds;
-    if (_leavingFor >= kLeaveSeconds) openLoginScreen();
+    if (_leavingFor >= kLeaveSeconds - kWakeUpSeconds) openLoginScreen();
     return;
   }
   if (_stage != Stage::Synchronising) {
@@ -114,10 +117,7 @@ void Main::onFrame(double elapsedSeconds) {
     return;
   }
   if (!pendingListsEmpty()) return;
-  if (!_done_loading) {
-    _done_loading = true;
-    return;
-  }
+  _done_loading = true;
   FileManager& files = services().fileManager();
   if (files.filesLoaded() != _testedAtCount) {
     _testedAtCount = files.filesLoaded();
@@ -129,7 +129,7 @@ void Main::onFrame(double elapsedSeconds) {
   }
   if (!nothingUnderWay()) return;
   QStringList details = services().loadProblems().all();
-  details << QStringLiteral("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files._totalFiles);
+  details << QStringLiteral("%1 of %2 files arrived.").arg(files.filesLoaded()).arg(files.totalFiles());
   fail(tr("Some game files could not be loaded from the game server at %1.").arg(serverAddress()), details);
 }
 

@@ -20,6 +20,9 @@ class Main : public QWidget {
 
   // The log-in screen opens this long after the done test passed.
   static constexpr double kLeaveSeconds = 0.6;
+  // Frame time is measured, and the frame the wait began in may have woken a little late:
+  // that much short of the wait still counts as the wait, rather than costing a frame more.
+  static constexpr double kWakeUpSeconds = 0.001;
 
   // Set once the pending lists first emptied in this start-up.
   bool done_loading() const { return _done_loading; }

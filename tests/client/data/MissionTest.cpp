@@ -47,6 +47,7 @@ class MissionTest : public QObject {
   void pictureStates();
   void missingPictureIsAskedForThenDownloaded_data();
   void missingPictureIsAskedForThenDownloaded();
+  void cachedPictureTheServerStillNamesIsKept();
 };
 
 void MissionTest::requiredMissionsSplitTheText_data() {
@@ -228,6 +229,30 @@ void MissionTest::missingPictureIsAskedForThenDownloaded() {
   QCOMPARE(services.filesLoaded(), shows ? 2 : 1);
   QCOMPARE(mission->hasImage(), shows);
   QCOMPARE(services->loadProblems().all().size(), shows ? 0 : 1);
+}
+
+// The record names another digest than the cached file has; the server's answer names the
+// cached file's digest, so the file is used and nothing is downloaded.
+void MissionTest::cachedPictureTheServerStillNamesIsKept() {
+  TestServices services;
+  FileManager& files = services->fileManager();
+  const QByteArray png = pngBytes();
+  QFile file(files.getMissionpicPath(4));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(png);
+  file.close();
+  wire::Json record = missionRecord(4);
+  record["hasImage"] = 1;
+  record["pichash"] = "0123456789abcdef0123456789abcdef";
+  files.saveDataFile(wire::RecordKind::Mission, 4, textOf(withHash(RecordKind::Mission, record)));
+  Mission* mission = services->missions().newMission(4, hashOf(RecordKind::Mission, record));
+  QCOMPARE(services.queuedRequests(), 1);
+
+  mission->_request_missionpic_hash(QStringLiteral("\"%1\"").arg(QString::fromStdString(wire::md5Hex(png.toStdString()))));
+  QCOMPARE(services.queuedDownloads(), 0);
+  QCOMPARE(services->missions().updating().size(), 1);
+  QCOMPARE(services.filesLoaded(), 2);
+  QVERIFY(mission->hasImage());
 }
 
 QTEST_MAIN(MissionTest)

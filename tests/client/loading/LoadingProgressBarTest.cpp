@@ -26,7 +26,7 @@ class LoadingProgressBarTest : public QObject {
     bar.resize(402, 24);
     bar.registerWith(files);
     const QString sheet = bar.styleSheet();
-    files._totalFiles = 16;
+    files.setTotalFiles(16);
     files.set_filesLoaded(loaded);
     QCOMPARE(bar.styleSheet(), sheet);  // one look for the groove, whatever the share
 

@@ -66,8 +66,8 @@ void LoadingScreenTest::firstStartFillsTheCacheAndHandsOver() {
     LoadingClient client(server.baseUrl(), data.path());
     QTRY_COMPARE_WITH_TIMEOUT(client.handedOver().count(), 1, kWait);
     FileManager& files = client.services().fileManager();
-    QCOMPARE(files._totalFiles, server.announcedFiles());
-    QCOMPARE(files.filesLoaded(), files._totalFiles);
+    QCOMPARE(files.totalFiles(), server.announcedFiles());
+    QCOMPARE(files.filesLoaded(), files.totalFiles());
     QCOMPARE(client.labelText(), QStringLiteral("100.00"));
     QVERIFY(client.services().loadProblems().all().isEmpty());
     QVERIFY(!client.failedShown());
@@ -86,17 +86,22 @@ void LoadingScreenTest::firstStartFillsTheCacheAndHandsOver() {
   QCOMPARE(again.services().fileManager().filesLoaded(), server.announcedFiles());
 }
 
-// On a clock stepped by hand: frames of no time bring everything in, then the hand-over
-// waits for 0.6 s of frame time after the done test.
+// On a clock stepped by hand, with everything cached: the digest table's reply brings it all
+// in, the first frame after it runs the done test, and the hand-over waits for 0.6 s of frame
+// time after that frame.
 void LoadingScreenTest::theLogInScreenOpensSixTenthsOfASecondLater() {
   CatalogFixture server;
   QTemporaryDir data;
+  {
+    LoadingClient first(server.baseUrl(), data.path());
+    QTRY_COMPARE_WITH_TIMEOUT(first.handedOver().count(), 1, kWait);
+  }
   LoadingClient client(server.baseUrl(), data.path());
   FrameClock& clock = client.services().frameClock();
   clock.stop();
   FileManager& files = client.services().fileManager();
   const auto everythingIn = [&] {
-    return client.screen().done_loading() && files._totalFiles > 0 && files.filesLoaded() == files._totalFiles;
+    return client.screen().done_loading() && files.totalFiles() > 0 && files.filesLoaded() == files.totalFiles();
   };
   QElapsedTimer waited;
   waited.start();
@@ -105,7 +110,6 @@ void LoadingScreenTest::theLogInScreenOpensSixTenthsOfASecondLater() {
     QTest::qWait(1);
   }
   QVERIFY(everythingIn());
-  for (int frame = 0; frame < 3; ++frame) clock.step(0);  // the done test runs on the next frame
   clock.step(0.5);
   clock.step(0.09);
   QCOMPARE(client.handedOver().count(), 0);
@@ -173,7 +177,7 @@ void LoadingScreenTest::unusableDigestTableOffersRetry() {
   QCOMPARE(client.statusText(), QStringLiteral("Cannot reach the game server at %1.").arg(address(server)));
   QCOMPARE(client.problemText(), kWhatToDo);
   QCOMPARE(client.started().count(), 1);  // nothing else was asked for
-  QCOMPARE(client.services().fileManager()._totalFiles, 0);
+  QCOMPARE(client.services().fileManager().totalFiles(), 0);
   QCOMPARE(client.labelText(), QString());
 
   server.stopAnswering("/get/hashtable/");
@@ -210,7 +214,7 @@ void LoadingScreenTest::failedDownloadIsNotCountedAndOffersRetry() {
 
   QTRY_VERIFY_WITH_TIMEOUT(client.failedShown(), kWait);
   FileManager& files = client.services().fileManager();
-  QCOMPARE(files.filesLoaded(), files._totalFiles - 1);
+  QCOMPARE(files.filesLoaded(), files.totalFiles() - 1);
   QCOMPARE(client.statusText(),
            QStringLiteral("Some game files could not be loaded from the game server at %1.").arg(address(server)));
   QCOMPARE(client.problemText(), kWhatToDo);
@@ -219,7 +223,7 @@ void LoadingScreenTest::failedDownloadIsNotCountedAndOffersRetry() {
   server.stopAnswering(path.toStdString());
   client.clickRetry();
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver().count(), 1, kWait);
-  QCOMPARE(files.filesLoaded(), files._totalFiles);
+  QCOMPARE(files.filesLoaded(), files.totalFiles());
   QVERIFY(client.services().loadProblems().all().isEmpty());
 }
 
@@ -238,7 +242,7 @@ void LoadingScreenTest::recordThatKeepsFailingIsReported() {
   QCOMPARE(server.hits("/get/characters/"), 2 * 4);  // both characters, four fetches each
   QCOMPARE(client.problemText(), kWhatToDo);
   FileManager& files = client.services().fileManager();
-  QCOMPARE(files.filesLoaded(), files._totalFiles - 2);
+  QCOMPARE(files.filesLoaded(), files.totalFiles() - 2);
   QVERIFY(!files.readDataFile(wire::RecordKind::Character, 1) && !files.readDataFile(wire::RecordKind::Character, 2));
 }
 
@@ -249,7 +253,7 @@ void LoadingScreenTest::lateDownloadStillLetsTheScreenGo() {
   server.hold("/get/client_audio/main_theme.ogg");
   LoadingClient client(server.baseUrl(), data.path());
   FileManager& files = client.services().fileManager();
-  QTRY_VERIFY_WITH_TIMEOUT(client.screen().done_loading() && files.filesLoaded() == files._totalFiles - 1, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(client.screen().done_loading() && files.filesLoaded() == files.totalFiles() - 1, kWait);
   const quint64 frame = client.services().frameClock().frameCount();
   QTRY_VERIFY_WITH_TIMEOUT(client.services().frameClock().frameCount() > frame + 20, kWait);
   QCOMPARE(client.handedOver().count(), 0);
@@ -275,7 +279,7 @@ void LoadingScreenTest::changedRecordIsFetchedAloneAndCountsOnce() {
   QTRY_COMPARE_WITH_TIMEOUT(client.handedOver().count(), 1, kWait);
   QCOMPARE(urlsOf(client.started()), (QStringList{server.baseUrl() + "get/hashtable/", server.baseUrl() + "/get/skills/"}));
   FileManager& files = client.services().fileManager();
-  QCOMPARE(files.filesLoaded(), files._totalFiles);
+  QCOMPARE(files.filesLoaded(), files.totalFiles());
   Skills& skills = client.services().skills();
   QCOMPARE(skills.getSkill(3)->getName(), QStringLiteral("Skill 3, sharpened"));
   // Linked the same as when both came from the server.

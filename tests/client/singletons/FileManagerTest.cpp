@@ -228,6 +228,38 @@ class FileManagerTest : public QObject {
     QVERIFY(FileManager::fileExists(path));
   }
 
+  void heldDigestChecksAreAnsweredTogetherInTheOrderAsked() {
+    const QString first = _files->getAssetPath("first");
+    const QString missing = _files->getAssetPath("missing");
+    writeBytes(first, "abc");
+    QStringList answers;
+    auto answer = [&answers](const QString& tag) {
+      return [&answers, tag](const QString& digest) { answers << tag + '=' + digest; };
+    };
+    _files->holdDigestChecks();
+    _files->checkDigest(first, answer("a"));
+    _files->checkDigest(missing, answer("b"));
+    _files->checkDigest(first, answer("c"));
+    QVERIFY(answers.isEmpty());
+    _files->runDigestChecks();
+    const QString abc = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
+    QCOMPARE(answers, (QStringList{"a=" + abc, "b=", "c=" + abc}));
+    _files->checkDigest(missing, answer("d"));  // nothing held now: answered at once
+    QCOMPARE(answers.last(), QStringLiteral("d="));
+  }
+
+  void recordFilesReadTogetherMatchThoseReadOneByOne() {
+    QVERIFY(_files->saveDataFile(wire::RecordKind::Skill, 3, R"({"id_skill":3})"));
+    QVERIFY(_files->saveDataFile(wire::RecordKind::Skill, 5, R"({"id_skill":5})"));
+    const std::vector<std::optional<QString>> read = _files->readDataFiles(wire::RecordKind::Skill, 3, 4);
+    QCOMPARE(read.size(), size_t{4});
+    for (qint64 id = 3; id < 7; ++id)
+      QCOMPARE(read[static_cast<size_t>(id - 3)], _files->readDataFile(wire::RecordKind::Skill, id));
+    QCOMPARE(read[0], std::optional<QString>(R"({"id_skill":3})"));
+    QCOMPARE(read[1], std::nullopt);
+    QVERIFY(_files->readDataFiles(wire::RecordKind::Skill, 1, 0).empty());
+  }
+
   void aTempFileSavedTwiceHoldsTheSecondBytes() {
     const std::optional<QString> first = _files->saveTempFile("42", "first video");
     const std::optional<QString> second = _files->saveTempFile("42", "second");
@@ -310,7 +342,7 @@ class FileManagerTest : public QObject {
     QFETCH(int, loaded);
     QFETCH(int, total);
     QFETCH(int, percent);
-    _files->_totalFiles = total;
+    _files->setTotalFiles(total);
     _files->set_filesLoaded(loaded);
     QCOMPARE(_files->loadedPercent(), percent);
   }
@@ -326,9 +358,17 @@ class FileManagerTest : public QObject {
     QCOMPARE(_files->filesLoaded(), 10);
   }
 
+  void aNegativeAnnouncementCountsAsNone() {
+    _files->setTotalFiles(-5);
+    QCOMPARE(_files->totalFiles(), 0);
+    _files->set_filesLoaded(3);
+    QCOMPARE(_files->loadedPercent(), 0);
+    QVERIFY(!_files->doneLoading());
+  }
+
   void theDoneTestPassesOnceTheShareReaches100() {
     QVERIFY(!_files->doneLoading());  // nothing announced yet
-    _files->_totalFiles = 1000;
+    _files->setTotalFiles(1000);
     _files->set_filesLoaded(994);
     QVERIFY(!_files->doneLoading());
     _files->addFileLoaded();

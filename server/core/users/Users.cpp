@@ -16,7 +16,7 @@ using wire::Json;
 
 constexpr const char* kHiddenTeam = "0|0|0";
 
-// A user's row as kUserColumns selects it.
+// A user's row as kSelectUser selects it.
 struct UserRow {
   long long id;
   std::string name;
@@ -36,9 +36,10 @@ struct UserRow {
   long long highestLevel;
 };
 
-constexpr const char* kUserColumns =
-    "u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
-    "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level";
+constexpr const char* kSelectUser =
+    "SELECT u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
+    "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level "
+    "FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1";
 
 UserRow readUser(const store::Row& row) {
   store::RowReader column(row);
@@ -105,18 +106,16 @@ std::optional<Json> Users::user(long long userId, Viewer viewer) {
 }
 
 std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
-  const auto rows = store_.query(std::string("SELECT ") + kUserColumns +
-                                     " FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1",
-                                 {userId});
+  const auto rows = store_.query(kSelectUser, {userId});
   if (rows.empty()) return std::nullopt;
-  const UserRow row = readUser(rows.front());
+  UserRow row = readUser(rows.front());
   const bool owner = viewer == Viewer::Owner;
   Json user = Json::object();
   user["id_user"] = row.id;
-  user["name"] = row.name;
+  user["name"] = std::move(row.name);
   user["hasImage"] = row.hasImage;
   user["clan"] = row.clan ? Json(*row.clan) : Json();
-  user["team"] = owner || row.hideTeam == 0 ? row.team : kHiddenTeam;
+  user["team"] = owner || row.hideTeam == 0 ? std::move(row.team) : std::string(kHiddenTeam);
   user["register_time"] = row.registerTime;
   user["user_level"] = row.level;
   user["user_title"] = row.title;
@@ -133,10 +132,10 @@ std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   user["highest_streak"] = row.highestStreak;
   user["highest_level"] = row.highestLevel;
   if (owner) {
-    const Json progress = charactersAndMissions(userId);
-    user["unlocked"] = progress["c"];
-    user["missions"] = progress["m"];
-    user["mission_goals"] = progress["g"];
+    Json progress = charactersAndMissions(userId);
+    user["unlocked"] = std::move(progress["c"]);
+    user["missions"] = std::move(progress["m"]);
+    user["mission_goals"] = std::move(progress["g"]);
   }
   return user;
 }

@@ -61,14 +61,26 @@ UserRow readUser(const store::Row& row) {
                  .highestLevel = column.integer()};
 }
 
-struct MissionGoalRow {
-  long long goal;
+// Every record of what a user has and has done, in one query: its kind, its id, and for a
+// mission goal its amount.
+constexpr const char* kSelectProgress =
+    "SELECT 1, id_title, 0 FROM user_titles WHERE id_user = ?1 "
+    "UNION ALL SELECT 2, id_character, 0 FROM user_characters WHERE id_user = ?1 "
+    "UNION ALL SELECT 3, id_mission, 0 FROM user_missions WHERE id_user = ?1 "
+    "UNION ALL SELECT 4, id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1 "
+    "ORDER BY 1, 2";
+
+enum ProgressKind : long long { kTitle = 1, kCharacter = 2, kMission = 3, kMissionGoal = 4 };
+
+struct ProgressRow {
+  long long kind;
+  long long id;
   long long amount;
 };
 
-MissionGoalRow readMissionGoal(const store::Row& row) {
+ProgressRow readProgress(const store::Row& row) {
   store::RowReader column(row);
-  return MissionGoalRow{.goal = column.integer(), .amount = column.integer()};
+  return ProgressRow{.kind = column.integer(), .id = column.integer(), .amount = column.integer()};
 }
 
 std::string joinedIds(const std::vector<long long>& ids) {
@@ -87,15 +99,19 @@ std::vector<long long> Users::ids(std::string_view sql, long long userId) {
   return found;
 }
 
-Json Users::missionGoals(long long userId) {
-  Json goals = Json::array();
-  const auto rows = store_.query(
-      "SELECT id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1 ORDER BY id_mission_goal", {userId});
-  for (const store::Row& row : rows) {
-    const MissionGoalRow goal = readMissionGoal(row);
-    goals.push_back(Json{{"id_mission_goal", goal.goal}, {"amount", goal.amount}});
+Users::Progress Users::progress(long long userId) {
+  Progress progress;
+  progress.goals = Json::array();
+  for (const store::Row& row : store_.query(kSelectProgress, {userId})) {
+    const ProgressRow record = readProgress(row);
+    switch (record.kind) {
+      case kTitle: progress.titles.push_back(record.id); break;
+      case kCharacter: progress.characters.push_back(record.id); break;
+      case kMission: progress.missions.push_back(record.id); break;
+      case kMissionGoal: progress.goals.push_back(Json{{"id_mission_goal", record.id}, {"amount", record.amount}}); break;
+    }
   }
-  return goals;
+  return progress;
 }
 
 std::optional<Json> Users::user(long long userId, Viewer viewer) {
@@ -110,6 +126,7 @@ std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   if (rows.empty()) return std::nullopt;
   UserRow row = readUser(rows.front());
   const bool owner = viewer == Viewer::Owner;
+  Progress progress = owner ? this->progress(userId) : Progress{};
   Json user = Json::object();
   user["id_user"] = row.id;
   user["name"] = std::move(row.name);
@@ -120,7 +137,7 @@ std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   user["user_level"] = row.level;
   user["user_title"] = row.title;
   if (owner) {
-    user["user_titles"] = joinedIds(ids("SELECT id_title FROM user_titles WHERE id_user = ?1 ORDER BY id_title", userId));
+    user["user_titles"] = joinedIds(progress.titles);
   }
   user["xp"] = row.xp;
   user["rank"] = playerRank(wire::level(row.xp));
@@ -132,10 +149,9 @@ std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   user["highest_streak"] = row.highestStreak;
   user["highest_level"] = row.highestLevel;
   if (owner) {
-    Json progress = charactersAndMissions(userId);
-    user["unlocked"] = std::move(progress["c"]);
-    user["missions"] = std::move(progress["m"]);
-    user["mission_goals"] = std::move(progress["g"]);
+    user["unlocked"] = wire::encodeFieldCode(std::move(progress.characters));
+    user["missions"] = wire::encodeFieldCode(std::move(progress.missions));
+    user["mission_goals"] = std::move(progress.goals);
   }
   return user;
 }
@@ -145,10 +161,11 @@ std::optional<long long> Users::idByName(std::string_view name) {
 }
 
 Json Users::charactersAndMissions(long long userId) {
+  Progress progress = this->progress(userId);
   return Json{
-      {"c", wire::encodeFieldCode(ids("SELECT id_character FROM user_characters WHERE id_user = ?1", userId))},
-      {"m", wire::encodeFieldCode(ids("SELECT id_mission FROM user_missions WHERE id_user = ?1", userId))},
-      {"g", missionGoals(userId)},
+      {"c", wire::encodeFieldCode(std::move(progress.characters))},
+      {"m", wire::encodeFieldCode(std::move(progress.missions))},
+      {"g", std::move(progress.goals)},
   };
 }
 

@@ -1,6 +1,8 @@
 #include "server/core/users/Users.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "server/core/NameKey.h"
@@ -62,13 +64,12 @@ UserRow readUser(const store::Row& row) {
 }
 
 // Every record of what a user has and has done, in one query: its kind, its id, and for a
-// mission goal its amount.
+// mission goal its amount. Unordered: sorting a few ids costs less here than in the query.
 constexpr const char* kSelectProgress =
     "SELECT 1, id_title, 0 FROM user_titles WHERE id_user = ?1 "
     "UNION ALL SELECT 2, id_character, 0 FROM user_characters WHERE id_user = ?1 "
     "UNION ALL SELECT 3, id_mission, 0 FROM user_missions WHERE id_user = ?1 "
-    "UNION ALL SELECT 4, id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1 "
-    "ORDER BY 1, 2";
+    "UNION ALL SELECT 4, id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1";
 
 enum ProgressKind : long long { kTitle = 1, kCharacter = 2, kMission = 3, kMissionGoal = 4 };
 
@@ -101,16 +102,20 @@ std::vector<long long> Users::ids(std::string_view sql, long long userId) {
 
 Users::Progress Users::progress(long long userId) {
   Progress progress;
-  progress.goals = Json::array();
+  std::vector<std::pair<long long, long long>> goals;
   for (const store::Row& row : store_.query(kSelectProgress, {userId})) {
     const ProgressRow record = readProgress(row);
     switch (record.kind) {
       case kTitle: progress.titles.push_back(record.id); break;
       case kCharacter: progress.characters.push_back(record.id); break;
       case kMission: progress.missions.push_back(record.id); break;
-      case kMissionGoal: progress.goals.push_back(Json{{"id_mission_goal", record.id}, {"amount", record.amount}}); break;
+      case kMissionGoal: goals.emplace_back(record.id, record.amount); break;
     }
   }
+  std::sort(progress.titles.begin(), progress.titles.end());
+  std::sort(goals.begin(), goals.end());
+  progress.goals = Json::array();
+  for (const auto& [goal, amount] : goals) progress.goals.push_back(Json{{"id_mission_goal", goal}, {"amount", amount}});
   return progress;
 }
 

@@ -39,8 +39,8 @@ class Users {
   std::optional<wire::Json> answerUser(long long userId, Viewer viewer);
   std::vector<long long> ids(std::string_view sql, long long userId);
 
-  // A user's titles, unlocked characters and completed missions (each in id order), and
-  // goal progress as the client reads it.
+  // A user's titles (in id order), unlocked characters, completed missions, and goal
+  // progress as the client reads it (in goal order).
   struct Progress {
     std::vector<long long> titles;
     std::vector<long long> characters;

@@ -17,6 +17,8 @@ namespace {
 using wire::Json;
 
 constexpr const char* kHiddenTeam = "0|0|0";
+// The members of a user object as its owner sees it.
+constexpr std::size_t kUserMembers = 21;
 
 // A user's row as kSelectUser selects it.
 struct UserRow {
@@ -133,6 +135,8 @@ std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   const bool owner = viewer == Viewer::Owner;
   Progress progress = owner ? this->progress(userId) : Progress{};
   Json user = Json::object();
+  // Room for every member at once, instead of growing member by member.
+  user.get_ptr<Json::object_t*>()->reserve(kUserMembers);
   user["id_user"] = row.id;
   user["name"] = std::move(row.name);
   user["hasImage"] = row.hasImage;

@@ -36,6 +36,8 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 constexpr int kAcceptBurst = 256;
 // At most one line a second tells of connections refused over the limit.
 constexpr auto kRefusalLogInterval = std::chrono::seconds(1);
+// The interim reply to "Expect: 100-continue".
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 std::string_view view(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -115,10 +117,25 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!headWithinLimits()) return refuse(http::status::request_header_fields_too_large, "request header too large");
     if (parser_->is_done()) return serve();
     setDeadline(settings().bodyDeadline);
+    if (!expectsContinue()) return readBody();
+    // The head is within the limits, the body's length too: the client may send it.
+    asio::async_write(socket_, asio::buffer(kContinue), [self = shared_from_this()](ErrorCode error, std::size_t) {
+      if (error) return self->close();
+      self->readBody();
+    });
+  }
+
+  void readBody() {
     http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](ErrorCode error, std::size_t) {
       if (error) return self->refuseOrClose(error);
       self->serve();
     });
+  }
+
+  // A client that waits for leave to send its body; one of HTTP/1.0 knows no such leave.
+  bool expectsContinue() const {
+    const Request& request = parser_->get();
+    return request.version() >= 11 && beast::iequals(request[http::field::expect], "100-continue");
   }
 
   // The parser's own limit on the whole head: what the line and header limits allow, with

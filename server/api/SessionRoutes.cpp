@@ -17,6 +17,16 @@ void SessionRoutes::post(std::string_view path, std::string refusal, Handler han
                });
 }
 
+void SessionRoutes::postReading(std::string_view path, std::string refusal, Handler handler) {
+  router_.post(path, refusal,
+               [&sessions = sessions_, refusal, handler = std::move(handler)](const wire::Json& body) {
+                 const std::optional<std::string> key = textField(body, "sk");
+                 std::optional<Reply> reply;
+                 if (key) sessions.readAs(*key, [&](PlayerId player) { reply = handler(body, player); });
+                 return reply ? std::move(*reply) : textReply(refusal);
+               });
+}
+
 void SessionRoutes::postOwn(std::string_view path, std::string ownerKey, std::string refusal, Handler handler) {
   post(path, refusal,
        [ownerKey = std::move(ownerKey), refusal, handler = std::move(handler)](const wire::Json& body, PlayerId player) {

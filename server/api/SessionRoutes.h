@@ -20,6 +20,9 @@ class SessionRoutes {
 
   // The handler runs for a body whose "sk" is a live session; any other body gets refusal.
   void post(std::string_view path, std::string refusal, Handler handler);
+  // The same for a handler that only reads: it sees the store on one snapshot with the
+  // session's check.
+  void postReading(std::string_view path, std::string refusal, Handler handler);
   // The same for the player's own records: also refused unless the body's ownerKey holds the
   // session's player's id.
   void postOwn(std::string_view path, std::string ownerKey, std::string refusal, Handler handler);

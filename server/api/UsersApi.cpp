@@ -16,7 +16,7 @@ Reply userReply(users::Users& users, long long userId, PlayerId viewer) {
 void addUserRoutes(SessionRoutes& routes, users::Users& users) {
   // "/get/user/" by "infoID" and "get/user/" by "username" are one path once its slashes are
   // collapsed.
-  routes.post("/get/user/", kUserRefusal, [&users](const wire::Json& body, PlayerId viewer) {
+  routes.postReading("/get/user/", kUserRefusal, [&users](const wire::Json& body, PlayerId viewer) {
     if (!body.contains("infoID") && body.contains("username")) {
       const std::optional<std::string> name = textField(body, "username");
       if (!name) return textReply(kUserRefusal);

@@ -165,6 +165,43 @@ TEST_F(HostileTraffic, HoldsEachLimitJustUnderAndJustOver) {
   }
 }
 
+TEST_F(HostileTraffic, AnswersExpectContinueBeforeTheBodyWithinItsLimits) {
+  const std::string expect = "Expect: 100-continue\r\n";
+  const auto headOnly = [](const std::string& request) { return request.substr(0, request.find("\r\n\r\n") + 4); };
+  const struct {
+    const char* name;
+    std::string head;    // sent first
+    int first;           // the reply to the head alone
+    std::string body;    // then sent
+    int second;          // 0: no reply after the body
+  } kCases[] = {
+      {"a body within the limit", headOnly(post("//get/skills/", kSkillBody, expect)), 100, kSkillBody, 200},
+      {"an expectation in other letters", headOnly(post("//get/skills/", kSkillBody, "expect: 100-Continue\r\n")), 100,
+       kSkillBody, 200},
+      {"a body over the limit", headOnly(post("//get/skills/", bodyOf(kBodyLimit + 1), expect)), 413, "", 0},
+      {"no body", post("//get/skills/", "", expect), 200, "", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RawConnection connection(server.port());
+    ASSERT_TRUE(connection.send(c.head));
+    EXPECT_EQ(connection.reply(std::chrono::seconds(2)).status, c.first);
+    if (c.second != 0) {
+      connection.send(c.body);
+      const RawReply answer = connection.reply();
+      EXPECT_EQ(answer.status, c.second);
+      EXPECT_EQ(answer.body, skill);
+    }
+    expectServes();
+  }
+  // HTTP/1.0 has no interim replies: the head and body, sent together, get the one answer.
+  std::string old = post("//get/skills/", kSkillBody, expect);
+  old.replace(old.find("HTTP/1.1"), 8, "HTTP/1.0");
+  const RawReply answer = ask(old);
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, skill);
+}
+
 // Deadlines short enough for a test.
 server::api::HttpSettings quickDeadlines() {
   server::api::HttpSettings settings;

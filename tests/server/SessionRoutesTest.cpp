@@ -21,6 +21,7 @@ struct SessionRouteWorld {
     SessionRoutes routes(router, world.sessions);
     const auto named = [](const Json&, PlayerId player) { return server::api::textReply(std::to_string(player)); };
     routes.post("/any/", "refused", named);
+    routes.postReading("/reading/", "refused", named);
     routes.postOwn("own/", "userID", "not yours", named);
   }
 
@@ -36,31 +37,41 @@ struct SessionRouteWorld {
   server::accounts::Admission oren = world.admit("Oren");
 };
 
+// Routes whose handler may write and routes whose handler only reads check keys alike.
+constexpr const char* kPaths[] = {"/any/", "/reading/"};
+
 TEST(SessionRoutes, HandsTheHandlerTheSessionsPlayer) {
-  SessionRouteWorld w;
-  EXPECT_EQ(w.answer("/any/", Json{{"sk", w.mira.sessionKey}}), std::to_string(w.mira.userId));
-  EXPECT_EQ(w.answer("/any/", Json{{"sk", w.oren.sessionKey}, {"userID", w.mira.userId}}),
-            std::to_string(w.oren.userId));
-  EXPECT_EQ(w.answer("//any/", Json{{"sk", w.mira.sessionKey}}), std::to_string(w.mira.userId));
+  for (const std::string path : kPaths) {
+    SessionRouteWorld w;
+    EXPECT_EQ(w.answer(path.c_str(), Json{{"sk", w.mira.sessionKey}}), std::to_string(w.mira.userId)) << path;
+    EXPECT_EQ(w.answer(path.c_str(), Json{{"sk", w.oren.sessionKey}, {"userID", w.mira.userId}}),
+              std::to_string(w.oren.userId));
+    EXPECT_EQ(w.answer(("/" + path).c_str(), Json{{"sk", w.mira.sessionKey}}), std::to_string(w.mira.userId));
+    // A use a minute on moves the key's end before the handler runs.
+    w.world.now += 60;
+    EXPECT_EQ(w.answer(path.c_str(), Json{{"sk", w.mira.sessionKey}}), std::to_string(w.mira.userId)) << path;
+  }
 }
 
 TEST(SessionRoutes, RefusesABodyWithoutALiveSession) {
-  SessionRouteWorld w;
-  const std::string unknown(64, 'a');
-  const Json kBodies[] = {
-      Json::object(),
-      Json{{"sk", nullptr}},
-      Json{{"sk", 12}},
-      Json{{"sk", Json::array({w.mira.sessionKey})}},
-      Json{{"sk", ""}},
-      Json{{"sk", unknown}},
-      Json{{"sk", w.mira.sessionKey + "0"}},
-      Json{{"SK", w.mira.sessionKey}},
-  };
-  for (const Json& body : kBodies) EXPECT_EQ(w.answer("/any/", body), "refused") << body.dump();
+  for (const std::string path : kPaths) {
+    SessionRouteWorld w;
+    const std::string unknown(64, 'a');
+    const Json kBodies[] = {
+        Json::object(),
+        Json{{"sk", nullptr}},
+        Json{{"sk", 12}},
+        Json{{"sk", Json::array({w.mira.sessionKey})}},
+        Json{{"sk", ""}},
+        Json{{"sk", unknown}},
+        Json{{"sk", w.mira.sessionKey + "0"}},
+        Json{{"SK", w.mira.sessionKey}},
+    };
+    for (const Json& body : kBodies) EXPECT_EQ(w.answer(path.c_str(), body), "refused") << path << body.dump();
 
-  w.world.now += kLifetime;
-  EXPECT_EQ(w.answer("/any/", Json{{"sk", w.mira.sessionKey}}), "refused");
+    w.world.now += kLifetime;
+    EXPECT_EQ(w.answer(path.c_str(), Json{{"sk", w.mira.sessionKey}}), "refused") << path;
+  }
 }
 
 TEST(SessionRoutes, OwnRecordsOnlyForTheSessionsOwnPlayer) {

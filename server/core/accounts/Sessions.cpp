@@ -17,10 +17,15 @@ struct SessionRow {
   long long refreshedAt;
 };
 
+constexpr const char* kSelectSession = "SELECT id_user, expires_at, refreshed_at FROM sessions WHERE key_hash = ?1";
+
 SessionRow readSession(const store::Row& row) {
   store::RowReader column(row);
   return SessionRow{.player = column.integer(), .expiresAt = column.integer(), .refreshedAt = column.integer()};
 }
+
+// A used key's end moves at most once a minute, so that most uses only read.
+bool isDue(const SessionRow& session, long long now) { return now - session.refreshedAt >= kRefreshEverySeconds; }
 
 bool isKeyText(std::string_view key) {
   if (key.size() != 2 * kKeyBytes) return false;
@@ -49,20 +54,42 @@ std::string Sessions::open(PlayerId player) {
 
 std::optional<PlayerId> Sessions::userOf(std::string_view key) {
   if (!isKeyText(key)) return std::nullopt;
-  const std::string hash = wire::sha256Hex(key);
-  const long long now = clock_();
-  const auto rows = store_.query("SELECT id_user, expires_at, refreshed_at FROM sessions WHERE key_hash = ?1", {hash});
+  return settle(wire::sha256Hex(key), clock_());
+}
+
+std::optional<PlayerId> Sessions::settle(const std::string& hash, long long now) {
+  const auto rows = store_.query(kSelectSession, {hash});
   if (rows.empty()) return std::nullopt;
   const SessionRow session = readSession(rows.front());
   if (session.expiresAt <= now) {
     store_.query("DELETE FROM sessions WHERE key_hash = ?1 AND expires_at <= ?2", {hash, now});
     return std::nullopt;
   }
-  if (now - session.refreshedAt >= kRefreshEverySeconds) {
+  if (isDue(session, now)) {
     store_.query("UPDATE sessions SET expires_at = ?1, refreshed_at = ?2 WHERE key_hash = ?3",
                  {now + lifetime_, now, hash});
   }
   return session.player;
+}
+
+bool Sessions::readAs(std::string_view key, const std::function<void(PlayerId)>& work) {
+  if (!isKeyText(key)) return false;
+  const std::string hash = wire::sha256Hex(key);
+  const long long now = clock_();
+  enum class Found { Nothing, Live, Due } found = Found::Nothing;
+  store_.read([&] {
+    const auto rows = store_.query(kSelectSession, {hash});
+    if (rows.empty()) return;
+    const SessionRow session = readSession(rows.front());
+    found = session.expiresAt <= now || isDue(session, now) ? Found::Due : Found::Live;
+    if (found == Found::Live) work(session.player);
+  });
+  if (found != Found::Due) return found == Found::Live;
+  // An ended key goes and a live one's end moves: writes, outside the snapshot.
+  const std::optional<PlayerId> player = settle(hash, now);
+  if (!player) return false;
+  store_.read([&] { work(*player); });
+  return true;
 }
 
 }  // namespace server::accounts

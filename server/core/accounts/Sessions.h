@@ -1,6 +1,7 @@
 #pragma once
 // Session keys: 256 random bits handed to the player once, kept only as their SHA-256, each
 // bound to one user and ending when unused for the session lifetime.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,15 @@ class Sessions {
   // key moves its end, at most once a minute so that reads stay reads.
   std::optional<PlayerId> userOf(std::string_view key);
 
+  // Runs work with the key's player, on one snapshot with the key's check when the key's end
+  // needs no moving; false, without running it, for a key userOf refuses. Work only reads;
+  // not to be called inside a read of the store.
+  bool readAs(std::string_view key, const std::function<void(PlayerId)>& work);
+
  private:
+  // userOf for a key already known to be well formed, by its digest.
+  std::optional<PlayerId> settle(const std::string& hash, long long now);
+
   store::Store& store_;
   Clock clock_;
   long long lifetime_;

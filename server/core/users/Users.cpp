@@ -1,6 +1,8 @@
 #include "server/core/users/Users.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "server/core/NameKey.h"
@@ -15,8 +17,10 @@ namespace {
 using wire::Json;
 
 constexpr const char* kHiddenTeam = "0|0|0";
+// The members of a user object as its owner sees it.
+constexpr std::size_t kUserMembers = 21;
 
-// A user's row as kUserColumns selects it.
+// A user's row as kSelectUser selects it.
 struct UserRow {
   long long id;
   std::string name;
@@ -36,9 +40,10 @@ struct UserRow {
   long long highestLevel;
 };
 
-constexpr const char* kUserColumns =
-    "u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
-    "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level";
+constexpr const char* kSelectUser =
+    "SELECT u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
+    "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level "
+    "FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1";
 
 UserRow readUser(const store::Row& row) {
   store::RowReader column(row);
@@ -60,14 +65,25 @@ UserRow readUser(const store::Row& row) {
                  .highestLevel = column.integer()};
 }
 
-struct MissionGoalRow {
-  long long goal;
+// Every record of what a user has and has done, in one query: its kind, its id, and for a
+// mission goal its amount. Unordered: sorting a few ids costs less here than in the query.
+constexpr const char* kSelectProgress =
+    "SELECT 1, id_title, 0 FROM user_titles WHERE id_user = ?1 "
+    "UNION ALL SELECT 2, id_character, 0 FROM user_characters WHERE id_user = ?1 "
+    "UNION ALL SELECT 3, id_mission, 0 FROM user_missions WHERE id_user = ?1 "
+    "UNION ALL SELECT 4, id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1";
+
+enum ProgressKind : long long { kTitle = 1, kCharacter = 2, kMission = 3, kMissionGoal = 4 };
+
+struct ProgressRow {
+  long long kind;
+  long long id;
   long long amount;
 };
 
-MissionGoalRow readMissionGoal(const store::Row& row) {
+ProgressRow readProgress(const store::Row& row) {
   store::RowReader column(row);
-  return MissionGoalRow{.goal = column.integer(), .amount = column.integer()};
+  return ProgressRow{.kind = column.integer(), .id = column.integer(), .amount = column.integer()};
 }
 
 std::string joinedIds(const std::vector<long long>& ids) {
@@ -86,15 +102,23 @@ std::vector<long long> Users::ids(std::string_view sql, long long userId) {
   return found;
 }
 
-Json Users::missionGoals(long long userId) {
-  Json goals = Json::array();
-  const auto rows = store_.query(
-      "SELECT id_mission_goal, amount FROM user_mission_goals WHERE id_user = ?1 ORDER BY id_mission_goal", {userId});
-  for (const store::Row& row : rows) {
-    const MissionGoalRow goal = readMissionGoal(row);
-    goals.push_back(Json{{"id_mission_goal", goal.goal}, {"amount", goal.amount}});
+Users::Progress Users::progress(long long userId) {
+  Progress progress;
+  std::vector<std::pair<long long, long long>> goals;
+  for (const store::Row& row : store_.query(kSelectProgress, {userId})) {
+    const ProgressRow record = readProgress(row);
+    switch (record.kind) {
+      case kTitle: progress.titles.push_back(record.id); break;
+      case kCharacter: progress.characters.push_back(record.id); break;
+      case kMission: progress.missions.push_back(record.id); break;
+      case kMissionGoal: goals.emplace_back(record.id, record.amount); break;
+    }
   }
-  return goals;
+  std::sort(progress.titles.begin(), progress.titles.end());
+  std::sort(goals.begin(), goals.end());
+  progress.goals = Json::array();
+  for (const auto& [goal, amount] : goals) progress.goals.push_back(Json{{"id_mission_goal", goal}, {"amount", amount}});
+  return progress;
 }
 
 std::optional<Json> Users::user(long long userId, Viewer viewer) {
@@ -105,23 +129,24 @@ std::optional<Json> Users::user(long long userId, Viewer viewer) {
 }
 
 std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
-  const auto rows = store_.query(std::string("SELECT ") + kUserColumns +
-                                     " FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1",
-                                 {userId});
+  const auto rows = store_.query(kSelectUser, {userId});
   if (rows.empty()) return std::nullopt;
-  const UserRow row = readUser(rows.front());
+  UserRow row = readUser(rows.front());
   const bool owner = viewer == Viewer::Owner;
+  Progress progress = owner ? this->progress(userId) : Progress{};
   Json user = Json::object();
+  // Room for every member at once, instead of growing member by member.
+  user.get_ptr<Json::object_t*>()->reserve(kUserMembers);
   user["id_user"] = row.id;
-  user["name"] = row.name;
+  user["name"] = std::move(row.name);
   user["hasImage"] = row.hasImage;
   user["clan"] = row.clan ? Json(*row.clan) : Json();
-  user["team"] = owner || row.hideTeam == 0 ? row.team : kHiddenTeam;
+  user["team"] = owner || row.hideTeam == 0 ? std::move(row.team) : std::string(kHiddenTeam);
   user["register_time"] = row.registerTime;
   user["user_level"] = row.level;
   user["user_title"] = row.title;
   if (owner) {
-    user["user_titles"] = joinedIds(ids("SELECT id_title FROM user_titles WHERE id_user = ?1 ORDER BY id_title", userId));
+    user["user_titles"] = joinedIds(progress.titles);
   }
   user["xp"] = row.xp;
   user["rank"] = playerRank(wire::level(row.xp));
@@ -133,10 +158,9 @@ std::optional<Json> Users::answerUser(long long userId, Viewer viewer) {
   user["highest_streak"] = row.highestStreak;
   user["highest_level"] = row.highestLevel;
   if (owner) {
-    const Json progress = charactersAndMissions(userId);
-    user["unlocked"] = progress["c"];
-    user["missions"] = progress["m"];
-    user["mission_goals"] = progress["g"];
+    user["unlocked"] = wire::encodeFieldCode(std::move(progress.characters));
+    user["missions"] = wire::encodeFieldCode(std::move(progress.missions));
+    user["mission_goals"] = std::move(progress.goals);
   }
   return user;
 }
@@ -146,10 +170,11 @@ std::optional<long long> Users::idByName(std::string_view name) {
 }
 
 Json Users::charactersAndMissions(long long userId) {
+  Progress progress = this->progress(userId);
   return Json{
-      {"c", wire::encodeFieldCode(ids("SELECT id_character FROM user_characters WHERE id_user = ?1", userId))},
-      {"m", wire::encodeFieldCode(ids("SELECT id_mission FROM user_missions WHERE id_user = ?1", userId))},
-      {"g", missionGoals(userId)},
+      {"c", wire::encodeFieldCode(std::move(progress.characters))},
+      {"m", wire::encodeFieldCode(std::move(progress.missions))},
+      {"g", std::move(progress.goals)},
   };
 }
 

@@ -38,7 +38,16 @@ class Users {
   bool ownsTeam(long long userId, const Team& team, bool emptySlotsAllowed);
   std::optional<wire::Json> answerUser(long long userId, Viewer viewer);
   std::vector<long long> ids(std::string_view sql, long long userId);
-  wire::Json missionGoals(long long userId);
+
+  // A user's titles (in id order), unlocked characters, completed missions, and goal
+  // progress as the client reads it (in goal order).
+  struct Progress {
+    std::vector<long long> titles;
+    std::vector<long long> characters;
+    std::vector<long long> missions;
+    wire::Json goals;
+  };
+  Progress progress(long long userId);
 
   store::Store& store_;
   const catalog::Roster& roster_;

@@ -31,6 +31,7 @@ class TripwireStore final : public server::store::Store {
  public:
   explicit TripwireStore(server::store::Store& inner) : inner_(inner) {}
   void transaction(const std::function<void()>& work) override { inner_.transaction(work); }
+  void read(const std::function<void()>& work) override { inner_.read(work); }
   std::vector<server::store::Row> query(std::string_view sql, const std::vector<server::store::Value>& params) override {
     if (!fragment.empty() && sql.find(fragment) != std::string_view::npos) throw server::store::StoreError("tripped");
     return inner_.query(sql, params);

@@ -222,7 +222,8 @@ void Resolver::breakControl(int slot, const EffectRule& stun) {
   for (int other = 0; other < kSlots; ++other) {
     dropEffects(match_.at(other), [&](const Effect& effect) {
       const SkillRule* skill = book_.of(effect.skill);
-      return effect.ownerSlot == slot && skill && skill->classField(kDurationField) == kControl && stops(stun, *skill);
+      return effect.ownerSlot == slot && skill && skill->classField(kDurationField) == kControl &&
+             (stun.classes.empty() || !skill->unique());
     });
   }
 }

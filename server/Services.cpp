@@ -29,6 +29,7 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       roster_(catalog::rosterOf(catalog)),
       loadouts_(catalog::loadoutsOf(catalog)),
       skillBook_(catalog.skillSources),
+      missionBook_(catalog),
       sealer_(std::move(secretKey)),
       sessions(store, clock, settings.sessionLifetimeSeconds),
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
@@ -36,7 +37,7 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       clans(store, clock),
       pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
       matchmaking(store, users, loadouts_, clock),
-      battles(store, skillBook_, clock) {}
+      battles(store, skillBook_, missionBook_, clock) {}
 
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);

@@ -35,6 +35,7 @@ class Services {
   const catalog::Roster roster_;
   const catalog::Loadouts loadouts_;
   const battle::SkillBook skillBook_;
+  const battle::MissionBook missionBook_;
   const accounts::Sealer sealer_;
 
  public:

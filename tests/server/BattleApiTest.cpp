@@ -34,6 +34,17 @@ class BattleApi : public BattleServer {
   std::string storedState(long long match) {
     return server->store().query("SELECT state FROM matches WHERE id_match = ?1", {match}).at(0).text(0);
   }
+  // The player's progress on a mission goal; 0 when none is kept.
+  long long goal(const Searcher& s, long long id) {
+    const auto rows = server->store().query(
+        "SELECT amount FROM user_mission_goals WHERE id_user = ?1 AND id_mission_goal = ?2", {s.id, id});
+    return rows.empty() ? 0 : rows[0].integer(0);
+  }
+  // How often the first player used a skill in the match, as the match kept it.
+  long long firstPlayerUses(long long match, long long skill) {
+    const Json rules = wire::parse(storedState(match))["rules"];
+    return rules["tallies"][0]["uses"].value(std::to_string(skill), 0LL);
+  }
   static Json payloadOf(const std::string& reply) { return wire::parse(reply.substr(reply.find("$$$") + 3)); }
 
   Searcher ana, ben;
@@ -77,6 +88,15 @@ TEST_F(BattleApi, ALadderMatchPlayedToItsEndWritesBothRecordsAndItsHistory) {
   EXPECT_EQ(row.text(), "4|5|6");
   EXPECT_EQ(row.integer(), winnerId);
 
+  // Mission goals, by the pack's missions 1 and 3 (Ana's team holds characters 1 and 3): a win
+  // with Tamsin (goal 1) and Lantern Glare's uses (goal 2, at most 5); mission 3 asks for
+  // level 3, so its Maelis goal (5) stays untouched.
+  EXPECT_EQ(goal(ana, 1), winnerId == ana.id ? 1 : 0);
+  EXPECT_EQ(goal(ana, 2), std::min(5LL, firstPlayerUses(match, 2)));
+  EXPECT_EQ(goal(ana, 5), 0);
+  // Goal 4 (wins in a row) is of mission 2, which asks for level 4 and mission 1.
+  EXPECT_EQ(goal(winner, 4), 0);
+
   // A new search leaves the ended match behind.
   EXPECT_EQ(post(queuePath("quick", "enter"), enterBody("quick", loser)), "SEARCHING");
   EXPECT_EQ(post(kMatchState, stateBody(loser)), "F");
@@ -84,6 +104,8 @@ TEST_F(BattleApi, ALadderMatchPlayedToItsEndWritesBothRecordsAndItsHistory) {
 }
 
 TEST_F(BattleApi, QuickAndPrivateMatchesChangeNoExperience) {
+  // Both teams hold Tamsin, so either winner makes progress on goal 1.
+  ASSERT_EQ(post("set/team/", Json{{"userID", std::to_string(ben.id)}, {"team", "1|5|6"}, {"sk", ben.key}}), "T");
   for (const std::size_t kind : {1u, 2u}) {
     SCOPED_TRACE(kind);
     const Record anaBefore = record(ana), benBefore = record(ben);
@@ -93,6 +115,9 @@ TEST_F(BattleApi, QuickAndPrivateMatchesChangeNoExperience) {
     EXPECT_EQ(post("battle/matchmaking/match_status/", statusBody(ana, match, kind)), std::to_string(winnerId));
     EXPECT_EQ(record(ana), anaBefore);
     EXPECT_EQ(record(ben), benBefore);
+    // A quick win counts for the missions, a private one never.
+    EXPECT_EQ(goal(winnerId == ana.id ? ana : ben, 1), kind == 1 ? 1 : 0);
+    if (kind == 1) server->store().query("DELETE FROM user_mission_goals");
   }
   EXPECT_EQ(server->store().query("SELECT count(*) FROM match_history").at(0).integer(0), 2);
 }

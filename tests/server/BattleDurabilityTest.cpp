@@ -41,6 +41,7 @@ class BattleDurability : public BattleServer {
     ben = searcher("Ben", "4|5|6");
     match = startMatch(0, ana, ben);
     book.emplace(server->catalog().skillSources);
+    missions.emplace(server->catalog());
   }
   std::string stored() {
     return server->store().query("SELECT turn || state FROM matches WHERE id_match = ?1", {match}).at(0).text(0);
@@ -49,11 +50,12 @@ class BattleDurability : public BattleServer {
   Searcher ana, ben;
   long long match = 0;
   std::optional<server::battle::SkillBook> book;
+  std::optional<server::battle::MissionBook> missions;
 };
 
 TEST_F(BattleDurability, AnotherServerOnTheStoreGoesOnWithTheMatch) {
   ASSERT_NE(post("battle/classes/act/", actBody(ana, match, scriptedTurn(state(ana), ana.id))), "F");
-  server::battle::Battles restarted(server->store(), *book, [this] { return now.load(); });
+  server::battle::Battles restarted(server->store(), *book, *missions, [this] { return now.load(); });
   const auto seen = restarted.seen(ben.id);
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->state, state(ben));
@@ -63,7 +65,7 @@ TEST_F(BattleDurability, AnotherServerOnTheStoreGoesOnWithTheMatch) {
 
 TEST_F(BattleDurability, ATurnAppliedElsewhereFirstIsNotAppliedAgain) {
   RacingStore racing(server->store());
-  server::battle::Battles second(racing, *book, [this] { return now.load(); });
+  server::battle::Battles second(racing, *book, *missions, [this] { return now.load(); });
   const std::string before = stored();
   racing.racing = true;
   EXPECT_FALSE(second.act(ana.id, match, scriptedTurn(state(ana), ana.id)));

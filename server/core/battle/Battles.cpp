@@ -26,8 +26,8 @@ std::uint64_t freshSeed() {
 
 }  // namespace
 
-Battles::Battles(store::Store& store, const SkillBook& book, Clock clock)
-    : store_(store), book_(book), clock_(std::move(clock)) {}
+Battles::Battles(store::Store& store, const SkillBook& book, const MissionBook& missions, Clock clock)
+    : store_(store), book_(book), missions_(missions), clock_(std::move(clock)) {}
 
 std::optional<Battles::Stored> Battles::running(PlayerId player) {
   const auto rows = store_.query(
@@ -112,7 +112,7 @@ std::optional<Seen> Battles::act(PlayerId player, std::optional<long long> match
       }
       if (!next) return;
       save(match.turn, stateOf(*next, book_, now), stored->id);
-      if (next->winner) recordEnd(store_, *next, now);
+      if (next->winner) recordEnd(store_, *next, missions_, now);
       seen = seenOf(Stored{stored->id, stateOf(*next, book_, now)}, now);
     });
   } catch (const TurnTaken&) {
@@ -132,7 +132,7 @@ std::optional<Seen> Battles::surrender(PlayerId player, std::optional<long long>
     const long long now = clock_();
     const Json state = stateOf(*ended, book_, match.turnStartTime);
     store_.query("UPDATE matches SET state = ?1 WHERE id_match = ?2", {wire::compact(state), stored->id});
-    recordEnd(store_, *ended, now);
+    recordEnd(store_, *ended, missions_, now);
     seen = seenOf(Stored{stored->id, state}, now);
   });
   return seen;

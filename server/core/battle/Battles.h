@@ -7,6 +7,7 @@
 
 #include "server/core/Clock.h"
 #include "server/core/PlayerId.h"
+#include "server/core/battle/MissionGoals.h"
 #include "server/core/battle/SkillBook.h"
 #include "server/store/Store.h"
 #include "wire/Json.h"
@@ -26,7 +27,8 @@ inline constexpr long long kChatMessagesShown = 50;
 
 class Battles {
  public:
-  Battles(store::Store& store, const SkillBook& book, Clock clock);
+  // book and missions must outlive this.
+  Battles(store::Store& store, const SkillBook& book, const MissionBook& missions, Clock clock);
 
   // The player's running match, else the ended one it has not left by searching again.
   std::optional<Seen> seen(PlayerId player);
@@ -56,6 +58,7 @@ class Battles {
 
   store::Store& store_;
   const SkillBook& book_;
+  const MissionBook& missions_;
   Clock clock_;
 };
 

@@ -3,6 +3,7 @@
 // state that the store keeps and the players are served.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -46,10 +47,18 @@ struct Fighter {
   bool alive() const { return health > 0; }
 };
 
+// What a player's skills did in the match, by skill id, for mission goals.
+struct Tally {
+  std::map<long long, long long> uses;     // times used
+  std::map<long long, long long> hits;     // enemies its damage reached
+  std::map<long long, long long> healing;  // health restored
+};
+
 struct PlayerSide {
   PlayerId player = 0;
   std::array<Fighter, kTeamSize> team;
   std::array<long long, kEnergyKinds> energy{};
+  Tally tally;
 };
 
 struct Match {

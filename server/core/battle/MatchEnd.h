@@ -1,8 +1,9 @@
 #pragma once
 // The end of a match, written in the transaction of the request that ended it: the players
 // leave the match, each keeps it to be shown until searching again, the history row, and for
-// ladder matches both players' records and clans.
+// ladder matches both players' records and clans, and mission goal progress.
 #include "server/core/battle/Match.h"
+#include "server/core/battle/MissionGoals.h"
 #include "server/store/Store.h"
 
 namespace server::battle {
@@ -14,7 +15,7 @@ struct LadderExperience {
 };
 LadderExperience ladderExperience(int winnerLevel, int loserLevel);
 
-// match must have its winner.
-void recordEnd(store::Store& store, const Match& match, long long now);
+// match must have its winner; missions: what the goals count.
+void recordEnd(store::Store& store, const Match& match, const MissionBook& missions, long long now);
 
 }  // namespace server::battle

@@ -49,6 +49,32 @@ Fighter fighterOf(const Json& entry) {
   return fighter;
 }
 
+Json countsOf(const std::map<long long, long long>& counts) {
+  Json object = Json::object();
+  for (const auto& [skill, count] : counts) object[std::to_string(skill)] = count;
+  return object;
+}
+
+std::map<long long, long long> countsFrom(const Json& object) {
+  std::map<long long, long long> counts;
+  if (!object.is_object()) return counts;
+  for (const auto& [skill, count] : object.items()) {
+    const auto id = wire::toWhole(Json(skill));
+    if (id) counts[*id] = wire::toWhole(count).value_or(0);
+  }
+  return counts;
+}
+
+Json tallyOf(const Tally& tally) {
+  return Json{{"uses", countsOf(tally.uses)}, {"hits", countsOf(tally.hits)}, {"healing", countsOf(tally.healing)}};
+}
+
+Tally tallyFrom(const Json& object) {
+  return Tally{.uses = countsFrom(member(object, "uses")),
+               .hits = countsFrom(member(object, "hits")),
+               .healing = countsFrom(member(object, "healing"))};
+}
+
 Json optionalNumber(const std::optional<long long>& number) { return number ? Json(*number) : Json(nullptr); }
 
 Json effectEntry(const SkillBook& book, const Effect& effect) {
@@ -132,6 +158,8 @@ Match matchOf(const Json& state) {
   if (const Json& seed = member(rules, "seed"); seed.is_number_unsigned()) match.seed = seed.get<std::uint64_t>();
   match.nextEffectId = whole(rules, "next_effect", 1);
   if (const Json& winner = member(rules, "winner"); !winner.is_null()) match.winner = wire::toWhole(winner);
+  const Json& tallies = list(rules, "tallies");
+  for (std::size_t side = 0; side < 2 && side < tallies.size(); ++side) match.sides[side].tally = tallyFrom(tallies[side]);
   return match;
 }
 
@@ -153,7 +181,8 @@ Json stateOf(const Match& match, const SkillBook& book, long long now) {
               {"match_type", match.kind},
               {"rules", Json{{"seed", match.seed},
                              {"next_effect", match.nextEffectId},
-                             {"winner", optionalNumber(match.winner)}}}};
+                             {"winner", optionalNumber(match.winner)},
+                             {"tallies", Json::array({tallyOf(match.sides[0].tally), tallyOf(match.sides[1].tally)})}}}};
 }
 
 Json servedState(Json stored) {

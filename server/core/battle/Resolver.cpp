@@ -19,6 +19,9 @@ const EffectRule* ruleOf(const SkillBook& book, const Effect& effect, const Last
 void Resolver::useSkill(int user, long long skillId, const std::vector<int>& chosen) {
   const SkillRule* skill = book_.of(skillId);
   if (!skill) return;
+  skill_ = skillId;
+  ownerSide_ = sideOfSlot(user);
+  ++tally().uses[skillId];
   for (std::size_t index = 0; index < skill->effects.size(); ++index) {
     const EffectRule& rule = skill->effects[index];
     for (const int target : affected(rule, user, chosen)) {
@@ -35,6 +38,8 @@ void Resolver::useSkill(int user, long long skillId, const std::vector<int>& cho
 void Resolver::reuse(int owner, long long skillId, const std::vector<int>& carriers) {
   const SkillRule* skill = book_.of(skillId);
   if (!skill) return;
+  skill_ = skillId;
+  ownerSide_ = sideOfSlot(owner);
   for (const EffectRule& rule : skill->effects) {
     if (rule.lasting() || rule.target != "target") continue;
     for (const int target : carriers) {
@@ -75,6 +80,8 @@ void Resolver::startTurn(int side) {
       effect.parts = std::move(kept);
       const Effect snapshot = effect;
       pruneEmpty(carrier);
+      skill_ = snapshot.skill;
+      ownerSide_ = side;
       for (const EffectRule* rule : repeats) {
         if (carrier.alive()) applyInstant(*rule, snapshot.stacks, snapshot.ownerSlot, slot);
       }
@@ -109,7 +116,10 @@ void Resolver::applyInstant(const EffectRule& rule, long long stacks, int user, 
   if (rule.damaging()) {
     hit(rule, stacks, user, target);
   } else if (rule.type == "heal") {
-    if (carrier.alive()) carrier.health = std::min(kFullHealth, carrier.health + amount);
+    if (!carrier.alive()) return;
+    const long long healed = std::min(kFullHealth, carrier.health + amount) - carrier.health;
+    carrier.health += healed;
+    tally().healing[skill_] += healed;
   } else if (rule.type == "revive") {
     if (!carrier.alive()) carrier.health = std::clamp(amount, 1LL, kFullHealth);
   } else if (rule.type == "energy_gain") {
@@ -203,6 +213,7 @@ void Resolver::hit(const EffectRule& rule, long long stacks, int user, int targe
     }
     pruneEmpty(carrier);
   }
+  if (sideOfSlot(target) != ownerSide_) ++tally().hits[skill_];
   carrier.health = std::max(0LL, carrier.health - damage);
   if (!carrier.alive()) defeat(target);
 }

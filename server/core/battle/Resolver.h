@@ -32,8 +32,14 @@ class Resolver {
   void pruneEmpty(Fighter& carrier);
   long long randomKind(const std::array<long long, kEnergyKinds>* held);
 
+  // The skill whose effects are being carried out, and the side that owns it: what it does
+  // counts in that side's tally.
+  Tally& tally() { return match_.sides[ownerSide_].tally; }
+
   Match& match_;
   const SkillBook& book_;
+  long long skill_ = 0;
+  int ownerSide_ = 0;
 };
 
 }  // namespace server::battle

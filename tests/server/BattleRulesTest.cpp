@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "BattleBook.h"
+#include "server/core/battle/MatchEnd.h"
+#include "server/core/catalog/CatalogLoader.h"
 #include "server/core/battle/Conditions.h"
 #include "server/core/battle/MatchState.h"
 #include "wire/CompactJson.h"
@@ -296,6 +299,54 @@ TEST(BattleRules, AMatchReplaysExactlyFromItsSeedAndActions) {
     const Match reread = played(server::battle::matchOf(server::battle::stateOf(match, kBook, kNow)), player, actions);
     EXPECT_EQ(server::battle::stateOf(direct, kBook, kNow), server::battle::stateOf(reread, kBook, kNow));
     match = direct;
+  }
+}
+
+TEST(BattleRules, StreaksAndLadderExperience) {
+  const struct {
+    long long streak;
+    bool won;
+    long long after;
+  } streaks[] = {{-3, true, -2}, {4, false, -1}, {-2, false, -3}, {0, true, 1}, {0, false, -1}, {2, true, 3}};
+  for (const auto& each : streaks) EXPECT_EQ(server::battle::streakAfter(each.streak, each.won), each.after);
+  const struct {
+    int winner, loser;
+    long long gained, lost;
+  } results[] = {{1, 1, 25, 15}, {5, 1, 13, 7}, {1, 9, 49, 30}, {30, 1, 10, 5}};
+  for (const auto& each : results) {
+    const auto experience = server::battle::ladderExperience(each.winner, each.loser);
+    EXPECT_EQ(experience.gained, each.gained) << each.winner << " beats " << each.loser;
+    EXPECT_EQ(experience.lost, each.lost) << each.winner << " beats " << each.loser;
+  }
+}
+
+TEST(BattleRules, AControlSkillEndsWhenItsUserIsStunnedUnlessUniqueAgainstAClassStun) {
+  using server::battle::Match;
+  const Json cage = skill(40, "0|0|0|0|0", "2|3|0|3|1", 56,
+                          {{{"type", "stun"}, {"target", "target"}, {"turns", 3}, {"classes", {4}}}});
+  const Json vow = skill(41, "0|0|0|0|0", "2|3|1|3|1", 56, {{{"type", "stun"}, {"target", "target"}, {"turns", 3}}});
+  const Json stun = skill(42, "0|0|0|0|0", "2|3|0|1|1", 56,
+                          {{{"type", "stun"}, {"target", "target"}, {"turns", 1}, {"classes", {5}}}});
+  const server::battle::SkillBook controls(Json::array({cage, vow, stun}));
+  Match match = duel({40, 41, 42});
+  match = *playTurn(match, kFirst, Json::array({use(0, 0, 3), use(1, 1, 4)}), controls, kNow).match;
+  ASSERT_EQ(match.at(3).effects.size(), 1u);
+  ASSERT_EQ(match.at(4).effects.size(), 1u);
+  // A class stun on both users: the plain Control skill breaks, the Unique one holds.
+  match = *playTurn(match, kSecond, Json::array({use(3, 2, 0), use(5, 2, 1)}), controls, kNow).match;
+  EXPECT_TRUE(match.at(3).effects.empty());
+  EXPECT_EQ(match.at(4).effects.size(), 1u);
+}
+
+TEST(BattleRules, EveryEffectOfThePackIsOneTheRulesCarryOut) {
+  const std::filesystem::path pack = TRIAD_CONTENT_DIR;
+  if (!std::filesystem::exists(pack / "forge.stamp")) GTEST_SKIP() << "the content pack is not built: " << pack;
+  const auto catalog = server::catalog::loadCatalog(pack);
+  const server::battle::SkillBook rules(catalog.skillSources);
+  for (const Json& record : catalog.skillSources) {
+    const auto* skill = rules.of(record["id_skill"].get<long long>());
+    ASSERT_NE(skill, nullptr);
+    for (const auto& effect : skill->effects) EXPECT_TRUE(effect.known()) << skill->name << ": " << effect.type;
   }
 }
 

@@ -16,13 +16,6 @@ std::string teamText(const PlayerSide& side) {
   return text;
 }
 
-// A win moves a losing streak one step toward zero and lengthens a winning one; a loss
-// starts or lengthens a losing streak.
-long long streakAfter(long long streak, bool won) {
-  if (won) return streak + 1;
-  return streak >= 0 ? -1 : streak - 1;
-}
-
 void recordPlayer(store::Store& store, PlayerId player, bool won, long long xpChange) {
   const auto rows =
       store.query("SELECT xp, streak, highest_streak, highest_level FROM users WHERE id_user = ?1", {player});
@@ -53,6 +46,11 @@ LadderExperience ladderExperience(int winnerLevel, int loserLevel) {
   const int gap = loserLevel - winnerLevel;  // above 0 when the winner beat a stronger player
   return LadderExperience{.gained = std::clamp(25LL + 3LL * gap, 10LL, 50LL),
                           .lost = std::clamp(15LL + 2LL * gap, 5LL, 30LL)};
+}
+
+long long streakAfter(long long streak, bool won) {
+  if (won) return streak + 1;
+  return streak >= 0 ? -1 : streak - 1;
 }
 
 void recordEnd(store::Store& store, const Match& match, const MissionBook& missions, long long now) {

@@ -15,6 +15,10 @@ struct LadderExperience {
 };
 LadderExperience ladderExperience(int winnerLevel, int loserLevel);
 
+// A win moves a losing streak one step toward zero and lengthens a winning one; a loss
+// starts or lengthens a losing streak.
+long long streakAfter(long long streak, bool won);
+
 // match must have its winner; missions: what the goals count.
 void recordEnd(store::Store& store, const Match& match, const MissionBook& missions, long long now);
 

@@ -45,6 +45,13 @@ bool EffectRule::damaging() const {
 
 bool EffectRule::periodic() const { return turns > 0 && (damaging() || type == "heal"); }
 
+bool EffectRule::known() const {
+  static const std::array<const char*, 10> kInstant{"damage",       "piercing_damage", "affliction_damage",
+                                                    "heal",         "revive",          "energy_gain",
+                                                    "energy_drain", "cooldown_increase", "cleanse", "restore"};
+  return lasting() || std::find(kInstant.begin(), kInstant.end(), type) != kInstant.end();
+}
+
 bool EffectRule::lasting() const {
   static const std::array<const char*, 10> kLasting{"stun",   "damage_reduction", "shield",    "invulnerable", "empower",
                                                      "weaken", "vulnerable",       "expose",    "transform",    "replace"};

@@ -32,6 +32,7 @@ struct EffectRule {
   std::optional<long long> ifEffect, ifOwnerEffect;
   bool reuse = false;                // the owner may use the skill's instant effects again while it lasts
 
+  bool known() const;  // a type the rules carry out
   bool lasting() const;
   bool periodic() const;  // damage or heal repeated while it lasts
   bool damaging() const;

@@ -14,13 +14,6 @@ using wire::Json;
 
 class BattleApi : public BattleServer {
  protected:
-  void SetUp() override {
-    BattleServer::SetUp();
-    if (!server) return;
-    ana = searcher("Ana", "1|2|3");
-    ben = searcher("Ben", "4|5|6");
-  }
-
   struct Record {
     long long xp, level, win, lose, streak, highestStreak, highestLevel;
     bool operator==(const Record&) const = default;
@@ -46,8 +39,6 @@ class BattleApi : public BattleServer {
     return rules["tallies"][0]["uses"].value(std::to_string(skill), 0LL);
   }
   static Json payloadOf(const std::string& reply) { return wire::parse(reply.substr(reply.find("$$$") + 3)); }
-
-  Searcher ana, ben;
 };
 
 TEST_F(BattleApi, ALadderMatchPlayedToItsEndWritesBothRecordsAndItsHistory) {

@@ -37,8 +37,6 @@ class BattleDurability : public BattleServer {
   void SetUp() override {
     BattleServer::SetUp();
     if (!server) return;
-    ana = searcher("Ana", "1|2|3");
-    ben = searcher("Ben", "4|5|6");
     match = startMatch(0, ana, ben);
     book.emplace(server->catalog().skillSources);
     missions.emplace(server->catalog());
@@ -47,7 +45,6 @@ class BattleDurability : public BattleServer {
     return server->store().query("SELECT turn || state FROM matches WHERE id_match = ?1", {match}).at(0).text(0);
   }
 
-  Searcher ana, ben;
   long long match = 0;
   std::optional<server::battle::SkillBook> book;
   std::optional<server::battle::MissionBook> missions;

@@ -15,6 +15,14 @@ class BattleServer : public MatchmakingServer {
   using Searcher = matchmaking_bodies::Searcher;
   using Json = wire::Json;
 
+  // Ana and Ben, who play most matches here: Ana with characters 1-3, Ben with 4-6.
+  void SetUp() override {
+    MatchmakingServer::SetUp();
+    if (!server) return;
+    ana = searcher("Ana", "1|2|3");
+    ben = searcher("Ben", "4|5|6");
+  }
+
   // Pairs a and b in a match of the kind (0 ladder, 1 quick, 2 private); a opens it.
   long long startMatch(std::size_t kind, const Searcher& a, const Searcher& b) {
     using namespace matchmaking_bodies;
@@ -61,4 +69,6 @@ class BattleServer : public MatchmakingServer {
     ADD_FAILURE() << "the match did not end in 400 turns";
     return "";
   }
+
+  Searcher ana, ben;
 };

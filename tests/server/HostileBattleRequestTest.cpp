@@ -23,8 +23,6 @@ class HostileBattleRequests : public BattleServer {
   void SetUp() override {
     BattleServer::SetUp();
     if (!server) return;
-    ana = searcher("Ana");
-    ben = searcher("Ben");
     oren = searcher("Oren");
     tess = searcher("Tess");
     match = startMatch(0, ana, ben);
@@ -53,7 +51,7 @@ class HostileBattleRequests : public BattleServer {
   static Json use(Json who, Json what, Json to) { return one("use_skill", {{"who", who}, {"what", what}, {"to", to}}); }
   static Json debt(Json a, Json b, Json c, Json d) { return one("chakra_debt", {{"0", a}, {"1", b}, {"2", c}, {"3", d}}); }
 
-  Searcher ana, ben, oren, tess;
+  Searcher oren, tess;
   long long match = 0, other = 0;
 };
 

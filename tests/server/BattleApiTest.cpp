@@ -42,6 +42,9 @@ class BattleApi : public BattleServer {
 };
 
 TEST_F(BattleApi, ALadderMatchPlayedToItsEndWritesBothRecordsAndItsHistory) {
+  const auto clan = server->services().clans.create(ana.id, "Lantern Watch", "LW");
+  ASSERT_TRUE(clan);
+  ana.clan = *clan;
   const long long match = startMatch(0, ana, ben);
   const std::string last = playToTheEnd(ana, ben, match);
   ASSERT_NE(last.find("$$$"), std::string::npos) << last;
@@ -68,6 +71,14 @@ TEST_F(BattleApi, ALadderMatchPlayedToItsEndWritesBothRecordsAndItsHistory) {
     EXPECT_EQ(record(winner), winnerRecord);
     EXPECT_EQ(record(loser), loserRecord);
   }
+  // Ana's clan takes her win and its experience, or her loss.
+  const auto clanRow = server->store().query("SELECT xp, win, lose FROM clans WHERE id_clan = ?1", {*clan});
+  server::store::RowReader clanRecord(clanRow.at(0));
+  const bool anaWon = winnerId == ana.id;
+  EXPECT_EQ(clanRecord.integer(), anaWon ? 25 : 0);
+  EXPECT_EQ(clanRecord.integer(), anaWon ? 1 : 0);
+  EXPECT_EQ(clanRecord.integer(), anaWon ? 0 : 1);
+
   const auto history = server->store().query(
       "SELECT match_type, first_user, second_user, first_team, second_team, winner FROM match_history");
   ASSERT_EQ(history.size(), 1u);
@@ -162,6 +173,7 @@ TEST_F(BattleApi, OnlyThePlayerOnTurnActsAndEachTurnOnce) {
   EXPECT_EQ(post("battle/classes/act/", actBody(ana, match, none)), "F");
   EXPECT_EQ(storedState(match), stored);
   EXPECT_EQ(state(ben)["turn"], 1);
+  EXPECT_EQ(post("battle/matchmaking/match_status/", statusBody(ben, match, 0)), "0");  // still running
 }
 
 TEST_F(BattleApi, TheNudgePassesOnlyATurnOlderThanNinetySecondsAndOnlyOnce) {

@@ -236,7 +236,10 @@ TEST(BattleRules, CooldownIncreasesAndEnergyDrain) {
   Match match = duel({kSlow, kSap, kStrike, kGuard});
   match = played(match, kFirst, Json::array({use(0, 0, 3), use(1, 1, 4)}));
   for (const auto& owned : match.at(3).skills) EXPECT_EQ(owned.cooldown, 1);
-  EXPECT_EQ(match.sides[1].energy[0] <= 5 + 3 - 1, true);
+  // 20 held, 1 Grit drained, then 3 of income when the second player's turn begins.
+  long long held = 0;
+  for (const long long units : match.sides[1].energy) held += units;
+  EXPECT_EQ(held, 20 - 1 + 3);
 }
 
 TEST(BattleRules, TheMatchEndsWhenATeamIsDefeated) {

@@ -111,9 +111,10 @@ std::optional<Seen> Battles::act(PlayerId player, std::optional<long long> match
         }
       }
       if (!next) return;
-      save(match.turn, stateOf(*next, book_, now), stored->id);
+      Stored played{stored->id, stateOf(*next, book_, now)};
+      save(match.turn, played.state, played.id);
       if (next->winner) recordEnd(store_, *next, missions_, now);
-      seen = seenOf(Stored{stored->id, stateOf(*next, book_, now)}, now);
+      seen = seenOf(played, now);
     });
   } catch (const TurnTaken&) {
     return std::nullopt;
@@ -130,7 +131,7 @@ std::optional<Seen> Battles::surrender(PlayerId player, std::optional<long long>
     const std::optional<Match> ended = battle::surrender(match, player);
     if (!ended) return;
     const long long now = clock_();
-    const Json state = stateOf(*ended, book_, match.turnStartTime);
+    const Json state = stateOf(*ended, book_, now);
     store_.query("UPDATE matches SET state = ?1 WHERE id_match = ?2", {wire::compact(state), stored->id});
     recordEnd(store_, *ended, missions_, now);
     seen = seenOf(Stored{stored->id, state}, now);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "server/core/PlayerId.h"
-#include "wire/Json.h"
 
 namespace server::battle {
 
@@ -67,7 +66,6 @@ struct Match {
   long long turn = 0;
   long long turnStartTime = 0;
   std::array<PlayerSide, 2> sides;
-  wire::Json chat;               // null or the chat field's text
   std::uint64_t seed = 0;        // the random source's state
   long long nextEffectId = 1;
   std::optional<PlayerId> winner;

@@ -141,8 +141,7 @@ Match matchOf(const Json& state) {
   Match match{.id = whole(state, "id_match"),
               .kind = whole(state, "match_type"),
               .turn = whole(state, "turn"),
-              .turnStartTime = whole(state, "turnStartTime"),
-              .chat = member(state, "chat")};
+              .turnStartTime = whole(state, "turnStartTime")};
   const Json& players = list(state, "users_state");
   for (std::size_t side = 0; side < 2 && side < players.size(); ++side) {
     PlayerSide& own = match.sides[side];
@@ -176,7 +175,7 @@ Json stateOf(const Match& match, const SkillBook& book, long long now) {
               {"turn", match.turn},
               {"turnStartTime", match.turnStartTime},
               {"matchServerTime", now},
-              {"chat", match.chat},
+              {"chat", nullptr},  // the chat is kept apart and filled in when served
               {"id_match", match.id},
               {"match_type", match.kind},
               {"rules", Json{{"seed", match.seed},

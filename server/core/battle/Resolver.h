@@ -1,6 +1,8 @@
 #pragma once
 // Carries out skills and lasting effects on a match: hits, heals, energy, cooldowns, the
 // lasting parts with their turns and stacks, defeat and revival.
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "server/core/battle/Match.h"

@@ -12,8 +12,7 @@
 namespace server::battle {
 
 // Class fields of a skill (see the content pack's README).
-inline constexpr std::size_t kNatureField = 0, kReachField = 1, kUniqueField = 2, kDurationField = 3,
-                             kPurposeField = 4;
+inline constexpr std::size_t kUniqueField = 2, kDurationField = 3, kPurposeField = 4;
 inline constexpr long long kAction = 2, kControl = 3;  // duration values
 inline constexpr long long kHarmful = 1;               // purpose value
 

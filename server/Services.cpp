@@ -1,6 +1,7 @@
 #include "server/Services.h"
 
 #include "server/api/AccountsApi.h"
+#include "server/api/BattleApi.h"
 #include "server/api/CatalogApi.h"
 #include "server/api/ClansApi.h"
 #include "server/api/MatchmakingApi.h"
@@ -27,13 +28,16 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
     : catalog_(catalog),
       roster_(catalog::rosterOf(catalog)),
       loadouts_(catalog::loadoutsOf(catalog)),
+      skillBook_(catalog.skillSources),
+      missionBook_(catalog),
       sealer_(std::move(secretKey)),
       sessions(store, clock, settings.sessionLifetimeSeconds),
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
       users(store, roster_),
       clans(store, clock),
       pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
-      matchmaking(store, users, loadouts_, clock) {}
+      matchmaking(store, users, loadouts_, clock),
+      battles(store, skillBook_, missionBook_, clock) {}
 
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);
@@ -43,6 +47,7 @@ void Services::addRoutes(api::Router& router) {
   api::addClanRoutes(router, sessionRoutes, clans);
   api::addPictureRoutes(router, pictures);
   api::addMatchmakingRoutes(sessionRoutes, matchmaking);
+  api::addBattleRoutes(sessionRoutes, battles);
 }
 
 }  // namespace server

@@ -8,6 +8,8 @@
 #include "server/core/accounts/Accounts.h"
 #include "server/core/accounts/Sealer.h"
 #include "server/core/accounts/Sessions.h"
+#include "server/core/battle/Battles.h"
+#include "server/core/battle/SkillBook.h"
 #include "server/core/catalog/Catalog.h"
 #include "server/core/catalog/Roster.h"
 #include "server/core/catalog/Loadouts.h"
@@ -32,6 +34,8 @@ class Services {
   const catalog::Catalog& catalog_;
   const catalog::Roster roster_;
   const catalog::Loadouts loadouts_;
+  const battle::SkillBook skillBook_;
+  const battle::MissionBook missionBook_;
   const accounts::Sealer sealer_;
 
  public:
@@ -41,6 +45,7 @@ class Services {
   clans::Clans clans;
   pictures::Pictures pictures;
   matchmaking::Matchmaking matchmaking;
+  battle::Battles battles;
 };
 
 }  // namespace server

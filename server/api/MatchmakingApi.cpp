@@ -86,12 +86,6 @@ void addMatchmakingRoutes(SessionRoutes& routes, Matchmaking& matchmaking) {
                    return textReply(kind ? std::to_string(matchmaking::number(*kind)) : "");
                  });
 
-  // Without a running match the answer is no JSON.
-  routes.postOwn("battle/classes/match_state/", "userID", kMatchmakingRefusal,
-                 [&matchmaking](const wire::Json&, PlayerId player) {
-                   const std::optional<wire::Json> state = matchmaking.matchState(player);
-                   return state ? jsonReply(wire::compact(*state)) : textReply(kMatchmakingRefusal);
-                 });
 }
 
 }  // namespace server::api

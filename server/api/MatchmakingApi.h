@@ -1,6 +1,5 @@
 #pragma once
-// Entering, polling and leaving the three match queues, whether a search runs, and the
-// state of the player's running match.
+// Entering, polling and leaving the three match queues, and whether a search runs.
 #include "server/api/SessionRoutes.h"
 #include "server/core/matchmaking/Matchmaking.h"
 

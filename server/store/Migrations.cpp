@@ -151,6 +151,37 @@ const std::vector<Migration>& migrations() {
           locked_until INTEGER NOT NULL       -- no log-in of the scope is tried before this time
         );
       )sql"},
+      // What a match leaves behind: its chat, each player's ended match until the player
+      // searches again, and one history row per match.
+      {5, R"sql(
+        CREATE TABLE match_messages (
+          id_match INTEGER NOT NULL REFERENCES matches (id_match) ON DELETE CASCADE,
+          seq INTEGER NOT NULL,
+          message_id TEXT NOT NULL,           -- as the sender gave it: its user id, "_", a time
+          from_user INTEGER NOT NULL,
+          content TEXT NOT NULL,
+          PRIMARY KEY (id_match, seq),
+          UNIQUE (id_match, message_id)
+        );
+        CREATE TABLE match_endings (
+          id_user INTEGER PRIMARY KEY REFERENCES users (id_user) ON DELETE CASCADE,
+          id_match INTEGER NOT NULL REFERENCES matches (id_match) ON DELETE CASCADE
+        );
+        CREATE TABLE match_history (
+          id_match INTEGER PRIMARY KEY REFERENCES matches (id_match) ON DELETE CASCADE,
+          match_type INTEGER NOT NULL CHECK (match_type BETWEEN 0 AND 2),
+          first_user INTEGER NOT NULL,
+          second_user INTEGER NOT NULL,
+          first_team TEXT NOT NULL,           -- character ids joined by "|", in slot order
+          second_team TEXT NOT NULL,
+          winner INTEGER NOT NULL,
+          xp_gained INTEGER NOT NULL DEFAULT 0,  -- ladder: by the winner
+          xp_lost INTEGER NOT NULL DEFAULT 0,    -- ladder: by the loser
+          ended_time INTEGER NOT NULL
+        );
+        CREATE INDEX match_history_by_first ON match_history (first_user, ended_time);
+        CREATE INDEX match_history_by_second ON match_history (second_user, ended_time);
+      )sql"},
   };
   return all;
 }

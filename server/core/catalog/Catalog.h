@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "wire/Json.h"
 #include "wire/RecordKind.h"
 
 namespace server::catalog {
@@ -27,6 +28,10 @@ struct Catalog {
   std::map<long long, std::string> missionPictureHashes;  // missions that have a picture
   std::map<std::string, Download> downloads;              // by download path, e.g. "/get/ranks/rankpics.png"
   std::string digestTable;                                // compact JSON
+  // The skills' and missions' pack records as written, "effects" and the goals' "counts"
+  // included: the battle rules read them.
+  wire::Json skillSources = wire::Json::array();
+  wire::Json missionSources = wire::Json::array();
 
   const ServedRecordText* record(wire::RecordKind kind, long long id) const;
   std::optional<std::string> missionPictureHash(long long id) const;

@@ -43,6 +43,8 @@ class Loader {
   void loadRecords(const wire::RecordKindInfo& kind) {
     const fs::path file = dir_ / catalogFile(kind.kind);
     const Json sources = readPackArray(file);
+    if (kind.kind == RecordKind::Skill) catalog_.skillSources = sources;
+    if (kind.kind == RecordKind::Mission) catalog_.missionSources = sources;
     auto& served = catalog_.records[static_cast<std::size_t>(kind.kind)];
     auto& hashes = parts_.recordHashes[kind.kind];
     long long id = kind.firstId;

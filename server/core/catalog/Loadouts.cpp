@@ -26,6 +26,16 @@ std::array<long long, 5> fiveNumbers(const wire::Json& record, std::string_view 
 
 }  // namespace
 
+SkillSheet skillSheetOf(const wire::Json& skill) {
+  return SkillSheet{.id = wire::wholeOr(skill, "id_skill", 0),
+                    .chakra = fiveNumbers(skill, "chakra"),
+                    .classes = fiveNumbers(skill, "classes"),
+                    .cooldown = wire::wholeOr(skill, "cooldown", 0),
+                    .targetType = wire::wholeOr(skill, "targetType", 0),
+                    .targetMultiple = recordFlag(skill, "targetMultiple"),
+                    .canUse = recordFlag(skill, "canUse")};
+}
+
 Loadouts loadoutsOf(const Catalog& catalog) {
   Loadouts loadouts;
   for (const ServedRecordText& served : catalog.records[static_cast<std::size_t>(wire::RecordKind::Skill)]) {
@@ -34,13 +44,7 @@ Loadouts loadoutsOf(const Catalog& catalog) {
     if (!owner || recordFlag(skill, "substitute")) continue;
     std::vector<SkillSheet>& skills = loadouts.skillsOf[*owner];
     if (skills.size() == kSkillsPerCharacter) continue;
-    skills.push_back(SkillSheet{.id = wire::wholeOr(skill, "id_skill", 0),
-                                .chakra = fiveNumbers(skill, "chakra"),
-                                .classes = fiveNumbers(skill, "classes"),
-                                .cooldown = wire::wholeOr(skill, "cooldown", 0),
-                                .targetType = wire::wholeOr(skill, "targetType", 0),
-                                .targetMultiple = recordFlag(skill, "targetMultiple"),
-                                .canUse = recordFlag(skill, "canUse")});
+    skills.push_back(skillSheetOf(skill));
   }
   return loadouts;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/core/catalog/Catalog.h"
+#include "wire/Json.h"
 
 namespace server::catalog {
 
@@ -30,6 +31,9 @@ struct Loadouts {
     return found == skillsOf.end() ? nullptr : &found->second;
   }
 };
+
+// One skill record's sheet, read from its record texts.
+SkillSheet skillSheetOf(const wire::Json& skill);
 
 Loadouts loadoutsOf(const Catalog& catalog);
 

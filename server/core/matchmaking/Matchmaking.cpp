@@ -68,6 +68,8 @@ SearchStatus Matchmaking::enter(PlayerId player, MatchKind kind, std::optional<P
     } else {
       opponent.reset();
     }
+    // A new search leaves the player's ended match behind.
+    store_.query("DELETE FROM match_endings WHERE id_user = ?1", {player});
     store_.query(
         "INSERT INTO match_searches (id_user, match_type, user_level, opponent, entered_at, polled_at) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?5)",

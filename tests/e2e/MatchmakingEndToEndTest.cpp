@@ -148,10 +148,12 @@ class MatchmakingEndToEndTest : public QObject {
   // The client from the loading screen up to the log-in screen, on the data folder.
   void startClient();
   void stopClient();
-  // Logs in through the screen (or, with a session reply, as that session) and opens the
-  // battle page of the lobby.
+  // From the log-in screen to the lobby: typed name and password, or the session the client
+  // had before a restart ("id|key", as the log-in reply gives it).
   void logInThroughTheScreen();
   void resumeSession(const QString& sessionReply);
+  QString clientSession() const;
+  // Once the lobby knows no search runs, its battle page through the navigation button.
   void openBattlePage();
   MainPages* lobby() const { return qobject_cast<MainPages*>(_menubar->currentScreen()); }
   QAbstractButton* button(const char* name) const { return lobby()->findChild<QAbstractButton*>(name); }
@@ -163,7 +165,6 @@ class MatchmakingEndToEndTest : public QObject {
   std::unique_ptr<LocalServer> _world;
   HttpPlayer _opponent;
   HttpPlayer _self;  // the client's account, for asking the server what it holds of it
-  QString _selfSession;
   std::unique_ptr<GlobalServices> _services;
   std::unique_ptr<Menubar> _menubar;
 };
@@ -180,7 +181,6 @@ void MatchmakingEndToEndTest::init() {
   QVERIFY(_opponent.registerAs(kOpponent));
   QVERIFY(!_self.saveTeamOfThree().isEmpty());
   QVERIFY(!_opponent.saveTeamOfThree().isEmpty());
-  _selfSession = QStringLiteral("%1|%2").arg(_self.id).arg(QString::fromStdString(_self.sk));
   startClient();
 }
 
@@ -215,15 +215,19 @@ void MatchmakingEndToEndTest::logInThroughTheScreen() {
   QVERIFY(QTest::qWaitFor([&] { return lobby() != nullptr; }, kWait));
 }
 
-// A restarted client on the session it had: the log-in screen takes the session as a log-in.
+// The log-in screen takes the session as a log-in reply.
 void MatchmakingEndToEndTest::resumeSession(const QString& sessionReply) {
   QVERIFY(qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr);
   _services->loggedUser().login(sessionReply);
   QVERIFY(QTest::qWaitFor([&] { return lobby() != nullptr; }, kWait));
 }
 
+QString MatchmakingEndToEndTest::clientSession() const {
+  const LoggedUser& session = _services->loggedUser();
+  return QStringLiteral("%1|%2").arg(_self.id).arg(session.sk.value_or(QString()));
+}
+
 void MatchmakingEndToEndTest::openBattlePage() {
-  // The lobby knows no search runs once the server has answered.
   QVERIFY(QTest::qWaitFor([&] { return !static_cast<LobbyControls&>(*lobby()).currentQueue().has_value(); }, kWait));
   QTest::mouseClick(button("Battle"), Qt::LeftButton);
   QVERIFY(lobby()->findChild<QWidget*>("BattlePage")->isVisibleTo(lobby()));
@@ -317,13 +321,15 @@ void MatchmakingEndToEndTest::searchGoesOnAfterARestart() {
   openBattlePage();
   searchFromTheLobby("ranked");
 
+  const QString session = clientSession();
   stopClient();
   startClient();
-  resumeSession(_selfSession);
+  resumeSession(session);
   // The new lobby learns of the search and shows it.
   QVERIFY(QTest::qWaitFor([&] { return static_cast<LobbyControls&>(*lobby()).currentQueue() == std::optional<int>(0); },
                           kWait));
   QVERIFY(!button("RankedBattle")->isEnabled());
+  QVERIFY(QTest::qWaitFor([&] { return lobby()->findChild<QWidget*>("Searching")->isVisible(); }, kWait));
   QCOMPARE(_self.isSearching(), QStringLiteral("0"));
 
   // Its poller goes on and takes the match.
@@ -338,12 +344,13 @@ void MatchmakingEndToEndTest::matchIsHandedOverAfterARestart() {
   openBattlePage();
   searchFromTheLobby("quick");
   // The client goes before its poller hears of the match.
+  const QString session = clientSession();
   stopClient();
   QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("CREATING MATCH"));
 
   startClient();
   QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
-  resumeSession(_selfSession);
+  resumeSession(session);
   waitForHandOver();
   compareStates();
 }

@@ -1,6 +1,6 @@
 // The lobby root: the page index and its toggling, the logo, the clanless view, the overlays,
 // the text-entry box routing, the one SFXPlayer, the fresh record's bad replies and leaving
-// with a request in flight.
+// with a request in flight, and the searching box fitting the left panel.
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
@@ -51,6 +51,7 @@ class LobbyPagesTest : public QObject {
   void sfxPlayerPlaysTheSwappedSounds();
   void queueStartsUndecided();
   void battlePageAndSearchingBoxArePlaced();
+  void searchingBoxFitsTheLeftPanel();
   void handOverEndsAtTheMissingBattleScreen();
   void badFreshRecordKeepsTheSummary_data();
   void badFreshRecordKeepsTheSummary();
@@ -230,6 +231,21 @@ void LobbyPagesTest::battlePageAndSearchingBoxArePlaced() {
   QVERIFY(searching != nullptr);
   QCOMPARE(searching->parentWidget()->objectName(), QStringLiteral("Control"));
   QVERIFY(lobby.find<QObject>("BattleSearchTick") != nullptr);
+}
+
+// At the default window size the box's clock and cancel control get their whole width.
+void LobbyPagesTest::searchingBoxFitsTheLeftPanel() {
+  LobbyFixture lobby;
+  MainPages& root = lobby.open();
+  root.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&root));
+  auto* searching = lobby.find<QWidget>("Searching");
+  searching->show();
+  QCoreApplication::processEvents();
+  for (const char* name : {"QueueCancel", "Counter", "QueueText", "Caption"}) {
+    auto* part = searching->findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY2(part->width() >= part->sizeHint().width(), name);
+  }
 }
 
 void LobbyPagesTest::handOverEndsAtTheMissingBattleScreen() {

@@ -111,6 +111,8 @@ BattlePage::BattlePage(LobbyControls& controls, SearchingBox& searching, QWidget
   _lockTimer = new QTimer(this);
   _lockTimer->setObjectName(QStringLiteral("Timer"));
   _lockTimer->setSingleShot(true);
+  // A coarse timer may end the lock up to 5 % early.
+  _lockTimer->setTimerType(Qt::PreciseTimer);
   connect(_lockTimer, &QTimer::timeout, this, &BattlePage::_on_Timer_timeout);
   connect(&_searching, &SearchingBox::QueueCancel_pressed, this, &BattlePage::_on_QueueCancel_pressed);
   connect(ui->EnemyName, &QLineEdit::returnPressed, this, [this] { _on_PrivateName_entered(ui->EnemyName->text()); });

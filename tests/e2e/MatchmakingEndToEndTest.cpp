@@ -1,0 +1,359 @@
+// Matchmaking against the real triad-server: the client's lobby, driven by presses, and a
+// second player speaking HTTP find each other in every kind of match and hold the same first
+// state; a cancel locks the kind buttons for 2 s; a client restarted during a search goes on
+// with it, and one restarted during a match is handed the match at lobby entry.
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+#include "LocalServer.h"
+#include "PlayerInput.h"
+#include "TestServices.h"
+#include "ingame/Screens.h"
+#include "ingame/login/LogIn.h"
+#include "ingame/main/LobbyControls.h"
+#include "ingame/main/MainPages.h"
+#include "platform/FrameClock.h"
+#include "singletons/BattleManager.h"
+#include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
+#include "window/Menubar.h"
+#include "wire/CompactJson.h"
+#include "wire/FieldCode.h"
+#include "wire/Proof.h"
+
+namespace {
+
+constexpr int kWait = 60000;        // ms; a bound on waiting, never a measure
+constexpr int kRequestWait = 15000;  // ms; the bound on one request of the second player
+constexpr int kLockMs = 2000;        // the buttons stay locked this long after a cancel
+constexpr std::size_t kCatalogBound = 2048;
+
+const QString kPlayer = QStringLiteral("Lyra Fenn");
+const QString kOpponent = QStringLiteral("Osric Vale");
+const QString kPassword = QStringLiteral("three moons");
+
+// A player over plain HTTP: its session, its team, and the matchmaking paths.
+class HttpPlayer {
+ public:
+  QString baseUrl;
+  QString version;
+  qint64 id = 0;
+  std::string sk;
+
+  QString post(const QString& path, const wire::Json& body) {
+    QNetworkRequest request(QUrl(baseUrl + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/html"));
+    QNetworkReply* reply = _manager.post(request, QByteArray::fromStdString(wire::compact(body)));
+    QEventLoop loop;
+    QTimer::singleShot(kRequestWait, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) loop.exec();
+    const QString text = reply->isFinished() ? QString::fromUtf8(reply->readAll()) : QStringLiteral("(no reply)");
+    reply->abort();
+    reply->deleteLater();
+    return text;
+  }
+
+  // Registers (the reply is the session) and answers whether it was taken.
+  bool registerAs(const QString& name) {
+    const long long now = std::time(nullptr);
+    const std::string dateText = wire::proofDateText(version.toStdString(), now);
+    const QString reply = post("rgzst/", {{"username", name.toStdString()},
+                                          {"phash", kPassword.toStdString()},
+                                          {"scc", wire::proofDateDigest(dateText)},
+                                          {"z", now}});
+    if (!reply.contains('|')) return false;
+    id = reply.section('|', 0, 0).toLongLong();
+    sk = reply.section('|', 1, 1).toStdString();
+    return id > 0;
+  }
+
+  // Three of the player's unlocked characters, saved as its team; the team string.
+  QString saveTeamOfThree() {
+    const wire::Json progress =
+        wire::parse(post("/get/user/charsnmissions", {{"userID", id}, {"sk", sk}}).toStdString());
+    if (!progress.is_object() || !progress.contains("c") || !progress["c"].is_string()) return {};
+    const std::string bits = wire::parseFieldCode(progress["c"].get<std::string>(), kCatalogBound);
+    QStringList team;
+    for (long long character = 1; character <= static_cast<long long>(kCatalogBound) && team.size() < 3;
+         ++character) {
+      if (wire::fieldCodeHas(bits, character)) team << QString::number(character);
+    }
+    const QString text = team.join('|');
+    const QString saved = post("set/team/", {{"userID", std::to_string(id)}, {"team", text.toStdString()}, {"sk", sk}});
+    return team.size() == 3 && saved != QLatin1String("F") ? text : QString();
+  }
+
+  QString enter(const QString& kind, qint64 enemyId) {
+    wire::Json body{{"userID", std::to_string(id)}, {"sk", sk}};
+    if (kind == QLatin1String("private")) {
+      body["enemyID"] = std::to_string(enemyId);
+    } else {
+      body["userLevel"] = "1";
+      if (kind == QLatin1String("ranked")) body["cid"] = 0;
+    }
+    return post("battle/matchmaking/" + kind + "/enter/", body);
+  }
+
+  QString exit(const QString& kind) {
+    wire::Json body{{"userID", std::to_string(id)}, {"sk", sk}};
+    if (kind != QLatin1String("private")) body["userLevel"] = "1";
+    return post("battle/matchmaking/" + kind + "/exit/", body);
+  }
+
+  QString isSearching() {
+    return post("battle/matchmaking/is_searching/", {{"userID", std::to_string(id)}, {"sk", sk}});
+  }
+
+  wire::Json matchState() {
+    return wire::parse(
+        post("battle/classes/match_state/", {{"userID", std::to_string(id)}, {"sk", sk}}).toStdString());
+  }
+
+ private:
+  QNetworkAccessManager _manager;
+};
+
+// The state as both players hold it: the read stamp is the only member that may differ.
+wire::Json withoutReadStamp(wire::Json state) {
+  if (state.is_object()) state.erase("matchServerTime");
+  return state;
+}
+
+}  // namespace
+
+class MatchmakingEndToEndTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void playersFindEachOther_data();
+  void playersFindEachOther();
+  void cancelLocksTheKindsForTwoSeconds();
+  void searchGoesOnAfterARestart();
+  void matchIsHandedOverAfterARestart();
+
+ private:
+  // The client from the loading screen up to the log-in screen, on the data folder.
+  void startClient();
+  void stopClient();
+  // From the log-in screen to the lobby: typed name and password, or the session the client
+  // had before a restart ("id|key", as the log-in reply gives it).
+  void logInThroughTheScreen();
+  void resumeSession(const QString& sessionReply);
+  QString clientSession() const;
+  // Once the lobby knows no search runs, its battle page through the navigation button.
+  void openBattlePage();
+  MainPages* lobby() const { return qobject_cast<MainPages*>(_menubar->currentScreen()); }
+  QAbstractButton* button(const char* name) const { return lobby()->findChild<QAbstractButton*>(name); }
+  // Presses the kind's button and waits until the server holds the search.
+  void searchFromTheLobby(const QString& kind);
+  void waitForHandOver();
+  void compareStates();
+
+  std::unique_ptr<LocalServer> _world;
+  HttpPlayer _opponent;
+  HttpPlayer _self;  // the client's account, for asking the server what it holds of it
+  std::unique_ptr<GlobalServices> _services;
+  std::unique_ptr<Menubar> _menubar;
+};
+
+void MatchmakingEndToEndTest::init() {
+  _world = std::make_unique<LocalServer>();
+  const QString problem = _world->start();
+  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  for (HttpPlayer* player : {&_opponent, &_self}) {
+    player->baseUrl = _world->server.baseUrl();
+    player->version = TestServices::settingsFor(player->baseUrl).version;
+  }
+  QVERIFY(_self.registerAs(kPlayer));
+  QVERIFY(_opponent.registerAs(kOpponent));
+  QVERIFY(!_self.saveTeamOfThree().isEmpty());
+  QVERIFY(!_opponent.saveTeamOfThree().isEmpty());
+  startClient();
+}
+
+void MatchmakingEndToEndTest::cleanup() {
+  stopClient();
+  _world.reset();
+}
+
+void MatchmakingEndToEndTest::startClient() {
+  _services = std::make_unique<GlobalServices>(TestServices::settingsFor(_world->server.baseUrl()),
+                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  _services->frameClock().start();
+  _menubar = std::make_unique<Menubar>(gameScreens());
+  _menubar->show();
+  QVERIFY(QTest::qWaitForWindowExposed(_menubar.get()));
+  _menubar->openLoadingScreen();
+  QVERIFY(QTest::qWaitFor([&] { return qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr; }, kWait));
+}
+
+void MatchmakingEndToEndTest::stopClient() {
+  _menubar.reset();
+  if (_services) _services->frameClock().stop();
+  _services.reset();
+}
+
+void MatchmakingEndToEndTest::logInThroughTheScreen() {
+  auto* login = qobject_cast<LogIn*>(_menubar->currentScreen());
+  QVERIFY(login != nullptr);
+  typeInto(login->findChild<QLineEdit*>("Username"), kPlayer);
+  typeInto(login->findChild<QLineEdit*>("Password"), kPassword);
+  QTest::mouseClick(login->findChild<QAbstractButton*>("Login"), Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return lobby() != nullptr; }, kWait));
+}
+
+// The log-in screen takes the session as a log-in reply.
+void MatchmakingEndToEndTest::resumeSession(const QString& sessionReply) {
+  QVERIFY(qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr);
+  _services->loggedUser().login(sessionReply);
+  QVERIFY(QTest::qWaitFor([&] { return lobby() != nullptr; }, kWait));
+}
+
+QString MatchmakingEndToEndTest::clientSession() const {
+  const LoggedUser& session = _services->loggedUser();
+  return QStringLiteral("%1|%2").arg(_self.id).arg(session.sk.value_or(QString()));
+}
+
+void MatchmakingEndToEndTest::openBattlePage() {
+  QVERIFY(QTest::qWaitFor([&] { return !static_cast<LobbyControls&>(*lobby()).currentQueue().has_value(); }, kWait));
+  QTest::mouseClick(button("Battle"), Qt::LeftButton);
+  QVERIFY(lobby()->findChild<QWidget*>("BattlePage")->isVisibleTo(lobby()));
+}
+
+void MatchmakingEndToEndTest::searchFromTheLobby(const QString& kind) {
+  if (kind == QLatin1String("private")) typeInto(lobby()->findChild<QLineEdit*>("EnemyName"), kOpponent);
+  const QByteArray name = kind == QLatin1String("ranked")  ? "RankedBattle"
+                          : kind == QLatin1String("quick") ? "QuickBattle"
+                                                           : "PrivateBattle";
+  QTest::mouseClick(button(name.constData()), Qt::LeftButton);
+  const QString number = kind == QLatin1String("ranked") ? "0" : kind == QLatin1String("quick") ? "1" : "2";
+  QVERIFY(QTest::qWaitFor([&] { return _self.isSearching() == number; }, kWait));
+  QCOMPARE(static_cast<LobbyControls&>(*lobby()).currentQueue(), std::optional<int>(number.toInt()));
+  QVERIFY(!button(name.constData())->isEnabled());
+}
+
+void MatchmakingEndToEndTest::waitForHandOver() {
+  QVERIFY(QTest::qWaitFor([&] { return _services->battleManager().matchState().is_object(); }, kWait));
+}
+
+void MatchmakingEndToEndTest::compareStates() {
+  const wire::Json mine = withoutReadStamp(_services->battleManager().matchState());
+  const wire::Json theirs = withoutReadStamp(_opponent.matchState());
+  QVERIFY(theirs.is_object());
+  QCOMPARE(QString::fromStdString(wire::compact(mine)), QString::fromStdString(wire::compact(theirs)));
+  QCOMPARE(mine["users_state"].size(), 2u);
+  QCOMPARE(mine["turn"].get<long long>(), 0);
+}
+
+void MatchmakingEndToEndTest::playersFindEachOther_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("matchType");
+  QTest::newRow("ladder") << "ranked" << 0;
+  QTest::newRow("quick") << "quick" << 1;
+  QTest::newRow("private") << "private" << 2;
+}
+
+void MatchmakingEndToEndTest::playersFindEachOther() {
+  QFETCH(QString, kind);
+  QFETCH(int, matchType);
+  logInThroughTheScreen();
+  openBattlePage();
+  searchFromTheLobby(kind);
+
+  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
+  QCOMPARE(_opponent.enter(kind, _self.id), QStringLiteral("CREATING MATCH"));
+  waitForHandOver();
+  compareStates();
+  QCOMPARE(_services->battleManager().matchState()["match_type"].get<int>(), matchType);
+  // The match holds both: neither can search again.
+  QCOMPARE(_opponent.enter(kind, _self.id), QStringLiteral("F"));
+  QCOMPARE(_self.isSearching(), QString());
+}
+
+void MatchmakingEndToEndTest::cancelLocksTheKindsForTwoSeconds() {
+  logInThroughTheScreen();
+  openBattlePage();
+  searchFromTheLobby("quick");
+
+  QElapsedTimer sinceCancel;
+  QVERIFY(button("QuickCancel")->isVisible());
+  QTest::mouseClick(button("QuickCancel"), Qt::LeftButton);
+  sinceCancel.start();
+  QVERIFY(QTest::qWaitFor([&] { return _self.isSearching().isEmpty(); }, kWait));
+  QVERIFY(!static_cast<LobbyControls&>(*lobby()).currentQueue().has_value());
+  // The search is gone: the second player finds no one.
+  QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("SEARCHING"));
+  QCOMPARE(_opponent.exit("quick"), QStringLiteral("T"));
+
+  // Within the lock a press starts nothing.
+  if (sinceCancel.elapsed() < kLockMs - 500) {
+    QVERIFY(!button("QuickBattle")->isEnabled());
+    QTest::mouseClick(button("QuickBattle"), Qt::LeftButton);
+    QVERIFY(!static_cast<LobbyControls&>(*lobby()).currentQueue().has_value());
+  }
+  QVERIFY(QTest::qWaitFor([&] { return button("QuickBattle")->isEnabled(); }, kWait));
+  QVERIFY2(sinceCancel.elapsed() >= kLockMs, qPrintable(QString::number(sinceCancel.elapsed())));
+  QCOMPARE(_self.isSearching(), QString());
+
+  // After it, a press searches again and the players meet.
+  searchFromTheLobby("quick");
+  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
+  QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("CREATING MATCH"));
+  waitForHandOver();
+  compareStates();
+}
+
+void MatchmakingEndToEndTest::searchGoesOnAfterARestart() {
+  logInThroughTheScreen();
+  openBattlePage();
+  searchFromTheLobby("ranked");
+
+  const QString session = clientSession();
+  stopClient();
+  startClient();
+  resumeSession(session);
+  // The new lobby learns of the search and shows it.
+  QVERIFY(QTest::qWaitFor([&] { return static_cast<LobbyControls&>(*lobby()).currentQueue() == std::optional<int>(0); },
+                          kWait));
+  QVERIFY(!button("RankedBattle")->isEnabled());
+  QVERIFY(QTest::qWaitFor([&] { return lobby()->findChild<QWidget*>("Searching")->isVisible(); }, kWait));
+  QCOMPARE(_self.isSearching(), QStringLiteral("0"));
+
+  // Its poller goes on and takes the match.
+  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
+  QCOMPARE(_opponent.enter("ranked", 0), QStringLiteral("CREATING MATCH"));
+  waitForHandOver();
+  compareStates();
+}
+
+void MatchmakingEndToEndTest::matchIsHandedOverAfterARestart() {
+  logInThroughTheScreen();
+  openBattlePage();
+  searchFromTheLobby("quick");
+  // The client goes before its poller hears of the match.
+  const QString session = clientSession();
+  stopClient();
+  QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("CREATING MATCH"));
+
+  startClient();
+  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
+  resumeSession(session);
+  waitForHandOver();
+  compareStates();
+}
+
+QTEST_MAIN(MatchmakingEndToEndTest)
+#include "MatchmakingEndToEndTest.moc"

@@ -14,15 +14,8 @@
 //   build/bin/load_bench [--seconds N]      (default 5 s a run, 16 runs)
 // It needs nginx and wrk (scripts/setup installs them), starts both servers on free
 // loopback ports with a temporary folder of their own, and stops them at the end.
-#include <fcntl.h>
 #include <httplib.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <netinet/in.h>
-#include <arpa/inet.h>
 
 #include <algorithm>
 #include <chrono>

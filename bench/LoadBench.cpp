@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "BenchServers.h"
+#include "Percentile.h"
 #include "RawConnection.h"
 #include "wire/CompactJson.h"
 #include "wire/Proof.h"
@@ -45,6 +46,7 @@ using bench::keepOffServerCores;
 using bench::kNginx;
 using bench::kServerCores;
 using bench::Nginx;
+using bench::percentile;
 using bench::TriadServer;
 
 constexpr const char* kWrk = "/usr/bin/wrk";
@@ -167,11 +169,6 @@ Figures drive(const fs::path& folder, int port, const std::string& path, const s
   Figures figures = parseWrk(out);
   if (!figures.ok) std::cerr << "wrk gave no figures:\n" << out << "\n";
   return figures;
-}
-
-double percentile(std::vector<double>& sorted, double share) {
-  if (sorted.empty()) return 0;
-  return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
 }
 
 // Players' polling: each connection, kept alive, asks once a second from a moment of its

@@ -11,7 +11,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -19,6 +18,7 @@
 #include <mutex>
 
 #include "BenchServers.h"
+#include "Percentile.h"
 #include "RawConnection.h"
 #include "ScriptedPlayer.h"
 #include "wire/CompactJson.h"
@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::percentile;
 using wire::Json;
 
 constexpr const char* kClientVersion = "1.0.0";
@@ -75,11 +76,6 @@ struct Figures {
   double pollsPerSecond = 0, p50Ms = 0, p99Ms = 0;
   long long timeouts = 0, errors = 0, acts = 0, refusedActs = 0;
 };
-
-double percentile(const std::vector<double>& sorted, double share) {
-  if (sorted.empty()) return 0;
-  return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
-}
 
 // Every player polls once a second from a moment of its own; against triad-server a player
 // on turn acts once the turn is kThinkingSeconds old.

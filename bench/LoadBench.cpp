@@ -14,15 +14,8 @@
 //   build/bin/load_bench [--seconds N]      (default 5 s a run, 16 runs)
 // It needs nginx and wrk (scripts/setup installs them), starts both servers on free
 // loopback ports with a temporary folder of their own, and stops them at the end.
-#include <fcntl.h>
 #include <httplib.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <netinet/in.h>
-#include <arpa/inet.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +33,7 @@
 #include <vector>
 
 #include "BenchServers.h"
+#include "Percentile.h"
 #include "RawConnection.h"
 #include "wire/CompactJson.h"
 #include "wire/Proof.h"
@@ -52,6 +46,7 @@ using bench::keepOffServerCores;
 using bench::kNginx;
 using bench::kServerCores;
 using bench::Nginx;
+using bench::percentile;
 using bench::TriadServer;
 
 constexpr const char* kWrk = "/usr/bin/wrk";
@@ -174,11 +169,6 @@ Figures drive(const fs::path& folder, int port, const std::string& path, const s
   Figures figures = parseWrk(out);
   if (!figures.ok) std::cerr << "wrk gave no figures:\n" << out << "\n";
   return figures;
-}
-
-double percentile(std::vector<double>& sorted, double share) {
-  if (sorted.empty()) return 0;
-  return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
 }
 
 // Players' polling: each connection, kept alive, asks once a second from a moment of its

@@ -4,7 +4,6 @@
 // sounds on its one SFXPlayer and routes the lobby's text-entry box to the lobby's fields.
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>

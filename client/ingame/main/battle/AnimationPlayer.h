@@ -17,13 +17,11 @@ class AnimationPlayer : public QObject {
   explicit AnimationPlayer(FrameClock& clock, QObject* parent = nullptr);
 
   void add(const QString& name, double seconds, std::function<void(double position)> apply);
-  bool has_animation(const QString& name) const { return _animations.contains(name); }
 
   // Runs name to its end (forward) or its start (backward), cutting short what plays.
   void play(const QString& name);
   void play_backwards(const QString& name);
   bool is_playing() const { return !_playing.isEmpty(); }
-  QString current_animation() const { return _playing; }
 
  signals:
   void animation_finished(const QString& name);

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 #include "data/users/User.h"
 #include "data/users/Users.h"
 #include "ingame/main/LobbyControls.h"
@@ -15,6 +18,7 @@
 #include "ingame/main/battle/Reveal.h"
 #include "ingame/main/battle/SearchRequests.h"
 #include "ingame/main/battle/SearchingBox.h"
+#include "ingame/main/user/TeamString.h"
 #include "platform/FrameClock.h"
 #include "platform/RichText.h"
 #include "singletons/GlobalServices.h"
@@ -53,12 +57,8 @@ User* player() { return services().loggedUser().current_user.get(); }
 
 // The team string is full when each of its three slots names a character.
 bool isFullTeam(const QString& team) {
-  const QStringList members = team.split(QLatin1Char('|'));
-  if (members.size() != 3) return false;
-  for (const QString& slot : members) {
-    if (slot.isEmpty() || slot == QLatin1String("0")) return false;
-  }
-  return true;
+  const std::array<qint64, 3> ids = TeamString::slotIds(team);
+  return std::all_of(ids.begin(), ids.end(), [](qint64 id) { return id > 0; });
 }
 
 // The found opponent of a look-up reply: an object whose "id_user" is a whole number.

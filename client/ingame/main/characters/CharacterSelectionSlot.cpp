@@ -3,7 +3,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "data/characters/Character.h"
 #include "ingame/main/FacePicture.h"

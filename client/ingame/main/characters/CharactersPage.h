@@ -37,10 +37,6 @@ class CharactersPage : public QWidget {
   void update_characters_page();
   void update_filters();
 
-  int current_page() const { return _current_page; }
-  int max_page() const { return _max_page; }
-  const QList<QPointer<Character>>& charactersToDraw() const { return _characters_to_draw; }
-
  signals:
   // What the info box shows.
   void characterInfoShown(Character* character);

@@ -39,7 +39,6 @@ class UserInfo : public QFrame {
 
   // The slots as a team string: ids joined by "|", "0" for an empty slot.
   QString teamString() const;
-  const std::array<QPointer<Character>, kSlots>& userTeam() const { return _userTeam; }
 
  signals:
   // The team changed: the characters page redraws its marks.

@@ -102,6 +102,7 @@ void BattlePageTest::anIncompleteTeamShowsNeed3Characters_data() {
   QTest::newRow("first slot empty, ladder") << "0|7|9" << 0;
   QTest::newRow("last slot empty, quick") << "4|7|0" << 1;
   QTest::newRow("no team, quick") << "0|0|0" << 1;
+  QTest::newRow("a part that is no id, ladder") << "x|7|9" << 0;
   QTest::newRow("private, before the name rules") << "4|0|9" << 2;
 }
 

@@ -60,12 +60,9 @@ class Menubar : public QWidget, public FrameControls {
   void setAccountOptionsEnabled(bool enabled) override;
 
   Options* get_options() const { return _options; }
-  ConfirmOptions* confirmOptions() const { return _confirmOptions; }
   GameManual* gameManual() const { return _gameManual; }
-  MissionsListBar* missionsListBar() const { return _missionsListBar; }
   ExitGame* exitGame() const { return _exitGame; }
   TopBar* topBar() const { return _topBar; }
-  QFileDialog* fileDialog() const { return _fileDialog; }
 
   bool f1_blocked() const { return _f1_blocked; }
   bool f2_blocked() const { return _f2_blocked; }

@@ -1,0 +1,108 @@
+#include "ingame/battle/BattleScene.h"
+
+#include <QTimer>
+
+#include "ingame/battle/BattleSlots.h"
+#include "ingame/battle/BattleStateCheck.h"
+#include "ingame/battle/CharacterPanel.h"
+#include "singletons/BattleManager.h"
+#include "singletons/GlobalServices.h"
+#include "ui_BattleScene.h"
+#include "window/FrameControls.h"
+#include "window/ScreenRegistry.h"
+
+namespace {
+
+// The turn's side: a red frame around the own team while it acts, teal around the opponent's.
+const QString kTeamFrame = QStringLiteral("#%1 { border: 3px solid %2; }");
+const QString kIdle = QStringLiteral("transparent");
+const QString kOwnTurnColour = QStringLiteral("#e23232");
+const QString kEnemyTurnColour = QStringLiteral("#32e2c7");
+
+}  // namespace
+
+BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::BattleScene>()), _frame(frame) {
+  ui->setupUi(this);
+  for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
+    auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;
+    _panels[slot] = new CharacterPanel(team);
+    _panels[slot]->setObjectName(QStringLiteral("Character%1").arg(slot % 3 + 1));
+    team->layout()->addWidget(_panels[slot]);
+  }
+  setUpFrame();
+  services().battleManager().set_during_match(true);
+  if (!buildTeams()) return;
+  update_state();
+}
+
+BattleScene::~BattleScene() = default;
+
+void BattleScene::setUpFrame() {
+  using Button = FrameControls::TopBarButton;
+  _frame.setTopBarButtonShown(Button::Surrender, true);
+  _frame.setTopBarButtonShown(Button::Missions, true);
+  // F5 and Refresh build the screen anew from the held state.
+  _frame._f5_set(false);
+}
+
+bool BattleScene::buildTeams() {
+  BattleManager& battle = services().battleManager();
+  if (!battle_state::membersPlayable(battle.matchState())) {
+    returnToLobby("The match state cannot be played; back to the lobby.");
+    return false;
+  }
+  const wire::Json user = battle.get_user();
+  if (user.is_null()) {
+    returnToLobby("The match state does not carry this player; back to the lobby.");
+    return false;
+  }
+  const wire::Json enemy = battle.get_enemy();
+  for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
+    CharacterPanel& shown = *_panels[slot];
+    shown.character_slot = battle_slots::absoluteSlot(slot, battle.user_is_first());
+    shown.init((slot < 3 ? user : enemy)["team"][slot % 3]["id_character"]);
+  }
+  return true;
+}
+
+void BattleScene::update_state() {
+  BattleManager& battle = services().battleManager();
+  const wire::Json user = battle.get_user();
+  if (user.is_null()) return;
+  const wire::Json enemy = battle.get_enemy();
+  for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
+    _panels[slot]->updateCharacterState((slot < 3 ? user : enemy)["team"][slot % 3]);
+  }
+  if (battle.is_my_turn()) {
+    showOwnTurn();
+  } else {
+    showEnemyTurn();
+  }
+}
+
+void BattleScene::showOwnTurn() {
+  ui->READY->setText(QString::fromLatin1(kReadyText));
+  markActingTeam(kOwnTurnColour, kIdle);
+}
+
+void BattleScene::showEnemyTurn() {
+  ui->READY->setText(QString::fromLatin1(kWaitingText));
+  markActingTeam(kIdle, kEnemyTurnColour);
+}
+
+void BattleScene::markActingTeam(const QString& own, const QString& enemy) {
+  ui->UserTeam->setStyleSheet(kTeamFrame.arg(ui->UserTeam->objectName(), own));
+  ui->EnemyTeam->setStyleSheet(kTeamFrame.arg(ui->EnemyTeam->objectName(), enemy));
+}
+
+bool BattleScene::isUserCharacterFromAbsoluteSlot(int slot) const {
+  return battle_slots::isUserCharacterFromAbsoluteSlot(slot, services().battleManager().user_is_first());
+}
+
+// Asked for at the next turn of the event loop: the frame may still be building this screen.
+void BattleScene::returnToLobby(const char* why) {
+  qWarning("%s", why);
+  services().battleManager().end_match();
+  QTimer::singleShot(0, this, [this] { _frame.openScreen(screen_ids::kLobby); });
+}

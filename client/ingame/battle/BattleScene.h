@@ -1,0 +1,46 @@
+#pragma once
+// The battle screen: plays one match from the state BattleManager holds. It sets the frame
+// up, maps both teams onto its six character panels (the own team below, the opponent's
+// above), applies every new state to them and shows whose turn it is.
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CharacterPanel;
+class FrameControls;
+
+namespace Ui {
+class BattleScene;
+}
+
+class BattleScene : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr const char* kWaitingText = "WAITING FOR OPPONENT";
+  static constexpr const char* kReadyText = "PRESS WHEN READY";
+
+  explicit BattleScene(FrameControls& frame, QWidget* parent = nullptr);
+  ~BattleScene() override;
+
+  // Applies the held state to the panels and the turn display.
+  void update_state();
+  bool isUserCharacterFromAbsoluteSlot(int slot) const;
+
+  // Panel slots 0-2 the own panels, 3-5 the enemy panels.
+  CharacterPanel& panel(int panelSlot) const { return *_panels[panelSlot]; }
+
+ private:
+  void setUpFrame();
+  // Builds the six panels from the held state; false when the state cannot be played.
+  bool buildTeams();
+  void showOwnTurn();
+  void showEnemyTurn();
+  // The border colours of the two team rows.
+  void markActingTeam(const QString& own, const QString& enemy);
+  void returnToLobby(const char* why);
+
+  std::unique_ptr<Ui::BattleScene> ui;
+  FrameControls& _frame;
+  std::array<CharacterPanel*, 6> _panels{};
+};

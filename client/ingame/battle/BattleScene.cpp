@@ -1,21 +1,33 @@
 #include "ingame/battle/BattleScene.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleStateCheck.h"
 #include "ingame/battle/CharacterPanel.h"
+#include "ingame/battle/TurnClock.h"
+#include "ingame/battle/TurnManager.h"
+#include "platform/FrameClock.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
 #include "window/ScreenRegistry.h"
+#include "wire/Fields.h"
 
 namespace {
 
 // The turn's side: a red frame around the own team while it acts, teal around the opponent's.
 const QString kTeamFrame = QStringLiteral("#%1 { border: 3px solid %2; }");
 const QString kIdle = QStringLiteral("transparent");
+
+// Seconds of the turn gone by the state's own times; the client's clock stands in for a
+// missing server time.
+double elapsedInTurn(const wire::Json& state) {
+  const long long now = wire::wholeOr(state, "matchServerTime", QDateTime::currentSecsSinceEpoch());
+  return double(now - wire::wholeOr(state, "turnStartTime", now));
+}
 const QString kOwnTurnColour = QStringLiteral("#e23232");
 const QString kEnemyTurnColour = QStringLiteral("#32e2c7");
 
@@ -24,6 +36,9 @@ const QString kEnemyTurnColour = QStringLiteral("#32e2c7");
 BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::BattleScene>()), _frame(frame) {
   ui->setupUi(this);
+  _clock = new TurnClock(*ui->Timer, services().frameClock(), this);
+  _turnManager = new TurnManager(*_clock, this);
+  connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;
     _panels[slot] = new CharacterPanel(team);
@@ -34,6 +49,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   services().battleManager().set_during_match(true);
   if (!buildTeams()) return;
   update_state();
+  _turnManager->ready();
 }
 
 BattleScene::~BattleScene() = default;
@@ -74,6 +90,7 @@ void BattleScene::update_state() {
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     _panels[slot]->updateCharacterState((slot < 3 ? user : enemy)["team"][slot % 3]);
   }
+  _clock->ready(elapsedInTurn(battle.matchState()));
   if (battle.is_my_turn()) {
     showOwnTurn();
   } else {
@@ -83,11 +100,13 @@ void BattleScene::update_state() {
 
 void BattleScene::showOwnTurn() {
   ui->READY->setText(QString::fromLatin1(kReadyText));
+  _clock->toggleTimerTurn(QStringLiteral("user"));
   markActingTeam(kOwnTurnColour, kIdle);
 }
 
 void BattleScene::showEnemyTurn() {
   ui->READY->setText(QString::fromLatin1(kWaitingText));
+  _clock->toggleTimerTurn(QStringLiteral("enemy"));
   markActingTeam(kIdle, kEnemyTurnColour);
 }
 

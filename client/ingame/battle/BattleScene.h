@@ -1,7 +1,8 @@
 #pragma once
 // The battle screen: plays one match from the state BattleManager holds. It sets the frame
 // up, maps both teams onto its six character panels (the own team below, the opponent's
-// above), applies every new state to them and shows whose turn it is.
+// above), polls the server for every new state, applies it to the panels and the turn clock
+// and shows whose turn it is.
 #include <QWidget>
 
 #include <array>
@@ -9,6 +10,8 @@
 
 class CharacterPanel;
 class FrameControls;
+class TurnClock;
+class TurnManager;
 
 namespace Ui {
 class BattleScene;
@@ -29,6 +32,7 @@ class BattleScene : public QWidget {
 
   // Panel slots 0-2 the own panels, 3-5 the enemy panels.
   CharacterPanel& panel(int panelSlot) const { return *_panels[panelSlot]; }
+  TurnClock& clock() const { return *_clock; }
 
  private:
   void setUpFrame();
@@ -43,4 +47,6 @@ class BattleScene : public QWidget {
   std::unique_ptr<Ui::BattleScene> ui;
   FrameControls& _frame;
   std::array<CharacterPanel*, 6> _panels{};
+  TurnClock* _clock;
+  TurnManager* _turnManager;
 };

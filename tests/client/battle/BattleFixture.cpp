@@ -37,11 +37,10 @@ BattleFixture::BattleFixture() {
   LoggedUser& session = globals.loggedUser();
   session.current_user = globals.users().getUserWithData(kPlayer, &_listener, &Listener::finished, userObject(kPlayer));
   session.sk = QStringLiteral("sk-21");
+  // The digest array lists the records by id, from 1.
   std::vector<wire::Json> roster;
-  for (int k = 0; k < 3; ++k) {
-    roster.push_back(named(k + 1, kPlayerTeam[k]));
-    roster.push_back(named(k + 4, kOpponentTeam[k]));
-  }
+  for (int k = 0; k < 3; ++k) roster.push_back(named(k + 1, kPlayerTeam[k]));
+  for (int k = 0; k < 3; ++k) roster.push_back(named(k + 4, kOpponentTeam[k]));
   loadCached(globals, globals.characters(), wire::RecordKind::Character, roster, &Characters::loadCharacters);
   respond(kMatchState, "");
 }

@@ -6,11 +6,15 @@
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleStateCheck.h"
 #include "ingame/battle/CharacterPanel.h"
+#include "ingame/battle/EndReply.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
+#include "ingame/main/battle/SearchRequests.h"
 #include "platform/FrameClock.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
+#include "singletons/Requests.h"
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
 #include "window/ScreenRegistry.h"
@@ -21,6 +25,7 @@ namespace {
 // The turn's side: a red frame around the own team while it acts, teal around the opponent's.
 const QString kTeamFrame = QStringLiteral("#%1 { border: 3px solid %2; }");
 const QString kIdle = QStringLiteral("transparent");
+const QString kSurrenderPath = QStringLiteral("battle/classes/surrender/");
 
 // Seconds of the turn gone by the state's own times; the client's clock stands in for a
 // missing server time.
@@ -39,6 +44,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _clock = new TurnClock(*ui->Timer, services().frameClock(), this);
   _turnManager = new TurnManager(*_clock, this);
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
+  connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;
     _panels[slot] = new CharacterPanel(team);
@@ -48,6 +54,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   setUpFrame();
   services().battleManager().set_during_match(true);
   if (!buildTeams()) return;
+  _surrender = _frame.onSurrenderPressed(this, [this] { on_surrender_pressed(); });
   update_state();
   _turnManager->ready();
 }
@@ -124,4 +131,27 @@ void BattleScene::returnToLobby(const char* why) {
   qWarning("%s", why);
   services().battleManager().end_match();
   QTimer::singleShot(0, this, [this] { _frame.openScreen(screen_ids::kLobby); });
+}
+
+// Sent only when the match, its kind and the opponent are known; used up either way.
+void BattleScene::on_surrender_pressed() {
+  disconnect(_surrender);
+  BattleManager& battle = services().battleManager();
+  const std::optional<long long> match = wire::toWhole(battle.current_match_id());
+  const std::optional<long long> kind = wire::toWhole(battle.current_match_type());
+  const wire::Json enemy = battle.get_enemy();
+  if (!match || !kind || enemy.is_null()) return;
+  const wire::Json session = SearchRequests::sessionBody();
+  const wire::Json body{{"userIDSurrender", session["userID"]},
+                        {"match_id", *match},
+                        {"match_type", *kind},
+                        {"enemyIDSurrender", wire::wholeOr(enemy, "id_user", 0)},
+                        {"sk", session["sk"]}};
+  services().requests().server_request(SearchRequests::url(kSurrenderPath), body, this,
+                                       &BattleScene::_on_surrender_response);
+}
+
+// Any reply but an end payload changes nothing.
+void BattleScene::_on_surrender_response(const QString& reply) {
+  if (const std::optional<QString> payload = end_reply::payload(reply)) emit matchEnded(*payload);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The battle screen: plays one match from the state BattleManager holds. It sets the frame
 // up, maps both teams onto its six character panels (the own team below, the opponent's
-// above), polls the server for every new state, applies it to the panels and the turn clock
-// and shows whose turn it is.
+// above), polls the server for every new state, applies it to the panels and the turn clock,
+// shows whose turn it is and sends the player's surrender.
+#include <QMetaObject>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +36,10 @@ class BattleScene : public QWidget {
   CharacterPanel& panel(int panelSlot) const { return *_panels[panelSlot]; }
   TurnClock& clock() const { return *_clock; }
 
+ signals:
+  // The server ended the match: the end payload that followed "$$$" in a reply.
+  void matchEnded(const QString& payload);
+
  private:
   void setUpFrame();
   // Builds the six panels from the held state; false when the state cannot be played.
@@ -43,10 +49,14 @@ class BattleScene : public QWidget {
   // The border colours of the two team rows.
   void markActingTeam(const QString& own, const QString& enemy);
   void returnToLobby(const char* why);
+  // The frame's surrender, heard once per screen.
+  void on_surrender_pressed();
+  void _on_surrender_response(const QString& reply);
 
   std::unique_ptr<Ui::BattleScene> ui;
   FrameControls& _frame;
   std::array<CharacterPanel*, 6> _panels{};
   TurnClock* _clock;
   TurnManager* _turnManager;
+  QMetaObject::Connection _surrender;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ingame/battle/BattleStateCheck.h"
+#include "ingame/battle/EndReply.h"
 #include "ingame/battle/StateDigest.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/main/battle/MatchStateReply.h"
@@ -35,10 +36,6 @@ wire::Json pollBody() {
                     {"sk", session["sk"]}};
 }
 
-bool isEndMarker(const QString& text) {
-  return text == QLatin1String("ENEMY LOST") || text == QLatin1String("USER LOST");
-}
-
 }  // namespace
 
 TurnManager::TurnManager(TurnClock& clock, QObject* parent)
@@ -59,9 +56,8 @@ void TurnManager::_on_Timer_timeout() {
 void TurnManager::_turn_request_update(const QString& reply) {
   BattleManager& battle = services().battleManager();
   if (!reply.isEmpty() && reply.toStdString() != wire::compact(battle.matchState())) {
-    const qsizetype marker = reply.indexOf(QLatin1String("$$$"));
-    if (marker >= 0 && isEndMarker(reply.left(marker))) {
-      emit matchEnded(reply.mid(marker + 3));
+    if (const std::optional<QString> payload = end_reply::payload(reply)) {
+      emit matchEnded(*payload);
       return;
     }
     const std::optional<wire::Json> state = MatchStateReply::parse(reply);

@@ -28,6 +28,7 @@ class RecordingFrame : public FrameControls {
   void _f5_set(bool value) override { f5Blocked = value; }
   void openScreen(const QString& id) override { opened.append(id); }
   void openPanel(Panel) override {}
+  QMetaObject::Connection onSurrenderPressed(QObject*, std::function<void()>) override { return {}; }
   void readyGameManual() override {}
   void refreshQuitBanner() override {}
   void readyOptions() override {}

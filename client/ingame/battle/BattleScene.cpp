@@ -10,10 +10,8 @@
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
 #include "ingame/main/battle/SearchRequests.h"
-#include "platform/FrameClock.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
-#include "singletons/LoggedUser.h"
 #include "singletons/Requests.h"
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
@@ -25,6 +23,8 @@ namespace {
 // The turn's side: a red frame around the own team while it acts, teal around the opponent's.
 const QString kTeamFrame = QStringLiteral("#%1 { border: 3px solid %2; }");
 const QString kIdle = QStringLiteral("transparent");
+const QString kOwnTurnColour = QStringLiteral("#e23232");
+const QString kEnemyTurnColour = QStringLiteral("#32e2c7");
 const QString kSurrenderPath = QStringLiteral("battle/classes/surrender/");
 
 // Seconds of the turn gone by the state's own times; the client's clock stands in for a
@@ -33,8 +33,6 @@ double elapsedInTurn(const wire::Json& state) {
   const long long now = wire::wholeOr(state, "matchServerTime", QDateTime::currentSecsSinceEpoch());
   return double(now - wire::wholeOr(state, "turnStartTime", now));
 }
-const QString kOwnTurnColour = QStringLiteral("#e23232");
-const QString kEnemyTurnColour = QStringLiteral("#32e2c7");
 
 }  // namespace
 

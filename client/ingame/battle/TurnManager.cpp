@@ -13,7 +13,9 @@
 #include "ingame/main/battle/MatchStateReply.h"
 #include "ingame/main/battle/SearchRequests.h"
 #include "singletons/BattleManager.h"
+#include "data/users/User.h"
 #include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
 #include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
@@ -36,6 +38,8 @@ wire::Json pollBody() {
                     {"sk", session["sk"]}};
 }
 
+const QString kActPath = QStringLiteral("battle/classes/act/");
+
 }  // namespace
 
 TurnManager::TurnManager(TurnClock& clock, QObject* parent)
@@ -55,6 +59,7 @@ void TurnManager::_on_Timer_timeout() {
 
 void TurnManager::_turn_request_update(const QString& reply) {
   BattleManager& battle = services().battleManager();
+  nudgeWhenStalled(reply);
   if (!reply.isEmpty() && reply.toStdString() != wire::compact(battle.matchState())) {
     if (const std::optional<QString> payload = end_reply::payload(reply)) {
       emit matchEnded(*payload);
@@ -72,6 +77,24 @@ void TurnManager::_turn_request_update(const QString& reply) {
     }
   }
   _timer->start(kPollMs);
+}
+
+// The nudge's reply is of no use: the next poll shows what it changed.
+void TurnManager::nudgeWhenStalled(const QString& reply) {
+  if (reply.isEmpty()) return;
+  const wire::Json state = wire::parse(reply.toStdString());
+  if (!state.is_object() || !state.contains("turnStartTime")) return;
+  const std::optional<long long> server = wire::toWhole(state.value("matchServerTime", wire::Json()));
+  const std::optional<long long> start = wire::toWhole(state["turnStartTime"]);
+  const User* player = services().loggedUser().current_user.get();
+  if (!server || !start || std::llabs(*server - *start) <= kStallSeconds || player == nullptr) return;
+  BattleManager& battle = services().battleManager();
+  const wire::Json session = SearchRequests::sessionBody();
+  const wire::Json body{{"actUserID", player->getID()},
+                        {"match_id", wholeText(battle.current_match_id())},
+                        {"match_type", wire::toWhole(battle.current_match_type()).value_or(0)},
+                        {"sk", session["sk"]}};
+  services().requests().server_request(SearchRequests::url(kActPath), body, this, [](const QString&) {});
 }
 
 void TurnManager::takeChat(const wire::Json& reply) {

@@ -30,6 +30,8 @@ class BattlePollTest : public QObject {
   void badStatesLeaveTheHeldState_data();
   void badStatesLeaveTheHeldState();
   void endMarkerStopsThePoll();
+  void stalledTurnIsNudged_data();
+  void stalledTurnIsNudged();
 };
 
 namespace {
@@ -198,6 +200,37 @@ void BattlePollTest::endMarkerStopsThePoll() {
   QTest::qWait(1500);
   QCOMPARE(battle.bodiesOf(kPath).size(), std::size_t(1));
   QVERIFY(!timer->isActive());
+}
+
+void BattlePollTest::stalledTurnIsNudged_data() {
+  QTest::addColumn<int>("age");
+  QTest::addColumn<bool>("nudged");
+  QTest::newRow("90 s old") << 90 << false;
+  QTest::newRow("91 s old") << 91 << true;
+}
+
+void BattlePollTest::stalledTurnIsNudged() {
+  QFETCH(int, age);
+  QFETCH(bool, nudged);
+  const QString act = QStringLiteral("battle/classes/act/");
+  BattleFixture battle;
+  const wire::Json held = BattleFixture::matchState(true, 0);
+  battle.hold(held);
+  battle.open();
+  wire::Json stalled = held;
+  stalled["matchServerTime"] = 1767168000 + age;
+  battle.respond(kPath, text(stalled));
+  battle.respond(act, "");
+  QVERIFY(pollNow(battle));
+  QVERIFY(pollNow(battle));
+  if (nudged) {
+    QVERIFY(BattleFixture::waitFor([&] { return battle.bodiesOf(act).size() == 2; }));
+    const wire::Json expected{{"actUserID", 21}, {"match_id", "77"}, {"match_type", 1}, {"sk", "sk-21"}};
+    QCOMPARE(QString::fromStdString(battle.bodiesOf(act).front().dump()), QString::fromStdString(expected.dump()));
+  } else {
+    QTest::qWait(300);
+    QVERIFY(battle.bodiesOf(act).empty());
+  }
 }
 
 QTEST_MAIN(BattlePollTest)

@@ -1,5 +1,6 @@
 #include "ingame/Screens.h"
 
+#include "ingame/battle/BattleScene.h"
 #include "ingame/loading/Main.h"
 #include "ingame/login/LogIn.h"
 #include "ingame/main/MainPages.h"
@@ -15,5 +16,6 @@ ScreenRegistry gameScreens() {
   });
   screens.add(screen_ids::kLogIn, ScreenRegistry::makerOf<LogIn>());
   screens.add(screen_ids::kLobby, ScreenRegistry::makerOf<MainPages>());
+  screens.add(screen_ids::kBattle, ScreenRegistry::makerOf<BattleScene>());
   return screens;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What a screen may ask of the window frame, and nothing more: show or hide a top-bar button,
-// set the reload block, ask for another screen, open a frame panel, and set the frame's
-// panels up for use (the manual, the quit dialog's banner, the options and their account tab).
+// set the reload block, ask for another screen, open a frame panel, hear the surrender, and
+// set the frame's panels up for use (the manual, the quit dialog's banner, the options and their account tab).
 // The frame hands one to every screen it builds.
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 class FrameControls {
  public:
@@ -17,6 +20,8 @@ class FrameControls {
   // turn of the event loop); an id nothing is registered under changes nothing.
   virtual void openScreen(const QString& id) = 0;
   virtual void openPanel(Panel panel) = 0;
+  // Calls onSurrender, while receiver lives, each time the player confirms the surrender panel.
+  virtual QMetaObject::Connection onSurrenderPressed(QObject* receiver, std::function<void()> onSurrender) = 0;
 
   // Fills the game manual once per run; it clears f1_blocked.
   virtual void readyGameManual() = 0;

@@ -53,6 +53,9 @@ class Menubar : public QWidget, public FrameControls {
   // What the screens may ask of the frame.
   void setTopBarButtonShown(TopBarButton button, bool shown) override;
   void openScreen(const QString& id) override { changeScreen(id); }
+  QMetaObject::Connection onSurrenderPressed(QObject* receiver, std::function<void()> onSurrender) override {
+    return connect(this, &Menubar::surrender_pressed, receiver, std::move(onSurrender));
+  }
   void openPanel(Panel panel) override;
   void readyGameManual() override;
   void refreshQuitBanner() override;

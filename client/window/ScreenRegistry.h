@@ -14,6 +14,7 @@ namespace screen_ids {
 inline const QString kLoading = QStringLiteral("Main");
 inline const QString kLogIn = QStringLiteral("LogIn");
 inline const QString kLobby = QStringLiteral("Lobby");
+inline const QString kBattle = QStringLiteral("BattleScene");
 }  // namespace screen_ids
 
 class ScreenRegistry {

@@ -247,6 +247,8 @@ void MatchmakingEndToEndTest::searchFromTheLobby(const QString& kind) {
 
 void MatchmakingEndToEndTest::waitForHandOver() {
   QVERIFY(QTest::qWaitFor([&] { return _services->battleManager().matchState().is_object(); }, kWait));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return _menubar->currentScreen() && _menubar->currentScreen()->objectName() == "BattleScene"; }, kWait));
 }
 
 void MatchmakingEndToEndTest::compareStates() {
@@ -273,7 +275,6 @@ void MatchmakingEndToEndTest::playersFindEachOther() {
   openBattlePage();
   searchFromTheLobby(kind);
 
-  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
   QCOMPARE(_opponent.enter(kind, _self.id), QStringLiteral("CREATING MATCH"));
   waitForHandOver();
   compareStates();
@@ -310,7 +311,6 @@ void MatchmakingEndToEndTest::cancelLocksTheKindsForTwoSeconds() {
 
   // After it, a press searches again and the players meet.
   searchFromTheLobby("quick");
-  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
   QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("CREATING MATCH"));
   waitForHandOver();
   compareStates();
@@ -333,7 +333,6 @@ void MatchmakingEndToEndTest::searchGoesOnAfterARestart() {
   QCOMPARE(_self.isSearching(), QStringLiteral("0"));
 
   // Its poller goes on and takes the match.
-  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
   QCOMPARE(_opponent.enter("ranked", 0), QStringLiteral("CREATING MATCH"));
   waitForHandOver();
   compareStates();
@@ -349,7 +348,6 @@ void MatchmakingEndToEndTest::matchIsHandedOverAfterARestart() {
   QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("CREATING MATCH"));
 
   startClient();
-  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
   resumeSession(session);
   waitForHandOver();
   compareStates();

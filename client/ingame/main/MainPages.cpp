@@ -19,6 +19,7 @@
 #include "ui_MainPages.h"
 #include "window/Banner.h"
 #include "window/FrameControls.h"
+#include "window/ScreenRegistry.h"
 #include "window/TextEntryBox.h"
 #include "window/WidgetEvents.h"
 
@@ -200,8 +201,4 @@ void MainPages::_on_TextBox_sent(QLineEdit* field, const QString& /*caption*/) {
   if (route != _textBoxRoutes.constEnd() && route.value()) route.value()(field->text());
 }
 
-void MainPages::openBattleScreen() { battleScreenNotBuiltYet(); }
-
-void MainPages::battleScreenNotBuiltYet() {
-  qInfo("A match was found; the battle screen is not built yet, so the lobby stays open.");
-}
+void MainPages::openBattleScreen() { _frame.openScreen(screen_ids::kBattle); }

@@ -66,8 +66,6 @@ class MainPages : public QWidget, public LobbyControls {
   void setUpFrame();
   void placePictures();
   void showClanlessView();
-  // Where the hand-over to the battle ends until the battle screen exists.
-  void battleScreenNotBuiltYet();
 
   std::unique_ptr<Ui::MainPages> ui;
   FrameControls& _frame;

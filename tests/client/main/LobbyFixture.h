@@ -40,6 +40,7 @@ class LobbyFixture {
   bool waitForFreshRecord();
 
   MainPages& lobby() { return *_lobby; }
+  Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
 
   template <class T>

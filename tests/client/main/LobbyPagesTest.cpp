@@ -52,7 +52,7 @@ class LobbyPagesTest : public QObject {
   void queueStartsUndecided();
   void battlePageAndSearchingBoxArePlaced();
   void searchingBoxFitsTheLeftPanel();
-  void handOverEndsAtTheMissingBattleScreen();
+  void handOverOpensTheBattleScreen();
   void badFreshRecordKeepsTheSummary_data();
   void badFreshRecordKeepsTheSummary();
   void leavingDropsTheRequestInFlight();
@@ -248,12 +248,14 @@ void LobbyPagesTest::searchingBoxFitsTheLeftPanel() {
   }
 }
 
-void LobbyPagesTest::handOverEndsAtTheMissingBattleScreen() {
+// No match is held here, so the battle screen opens and asks for the lobby again.
+void LobbyPagesTest::handOverOpensTheBattleScreen() {
   LobbyFixture lobby;
   LobbyControls& controls = lobby.open();
-  QTest::ignoreMessage(QtInfoMsg, QRegularExpression("battle screen is not built yet"));
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be played"));
   controls.openBattleScreen();
-  QCOMPARE(lobby.visiblePage(), 0);
+  QVERIFY(lobby.frame().currentScreen() != nullptr);
+  QCOMPARE(lobby.frame().currentScreen()->objectName(), QStringLiteral("BattleScene"));
 }
 
 void LobbyPagesTest::badFreshRecordKeepsTheSummary_data() {

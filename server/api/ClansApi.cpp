@@ -1,22 +1,71 @@
 #include "server/api/ClansApi.h"
 
+#include <array>
+#include <string_view>
+
 #include "server/api/BodyFields.h"
+#include "server/core/clans/ClanTexts.h"
 #include "wire/CompactJson.h"
 
 namespace server::api {
 namespace {
+
+using wire::Json;
 
 Reply clanReply(clans::Clans& clans, long long clanId) {
   const auto clan = clans.clan(clanId);
   return clan ? jsonReply(wire::compact(*clan)) : textReply(kClanRefusal);
 }
 
-}  // namespace
+Reply listReply(const std::optional<Json>& list) {
+  return list ? jsonReply(wire::compact(*list)) : textReply(kClanRefusal);
+}
 
-void addClanRoutes(Router& router, SessionRoutes& sessionRoutes, clans::Clans& clans) {
+Reply doneReply(bool done) { return textReply(done ? kClanDone : kClanRefusal); }
+
+// A flag of a role as the role editor sends it: the text "1" or "0".
+std::optional<bool> flagField(const Json& body, std::string_view key) {
+  const std::optional<std::string> text = textField(body, key);
+  if (text == "1") return true;
+  if (text == "0") return false;
+  return std::nullopt;
+}
+
+// The one change a "set/clan/update_role/" body carries; nothing for none, several or a bad one.
+std::optional<clans::RoleChange> roleChange(const Json& body) {
+  constexpr std::array<std::pair<std::string_view, clans::RoleFlag>, 3> flags{{
+      {"xp", clans::RoleFlag::Xp}, {"invite", clans::RoleFlag::Invite}, {"manage", clans::RoleFlag::Manage}}};
+  int keys = 0;
+  std::optional<clans::RoleChange> change;
+  for (const auto& [key, flag] : flags) {
+    if (!body.contains(key)) continue;
+    ++keys;
+    if (const std::optional<bool> on = flagField(body, key)) change = clans::FlagChange{flag, *on};
+  }
+  if (body.contains("name")) {
+    ++keys;
+    if (const std::optional<std::string> name = textField(body, "name")) change = clans::NameChange{*name};
+  }
+  if (body.contains("baseRole")) {
+    ++keys;
+    if (const std::optional<long long> base = idField(body, "baseRole")) change = clans::BaseChange{*base};
+  }
+  return keys == 1 ? change : std::nullopt;
+}
+
+// A bio is longer than the other texts a body holds.
+std::optional<std::string> bioField(const Json& body) {
+  const auto member = body.find("bio");
+  if (member == body.end() || !member->is_string()) return std::nullopt;
+  const auto& text = member->get_ref<const std::string&>();
+  if (text.size() > clans::kMaxBioBytes) return std::nullopt;
+  return text;
+}
+
+void addReadRoutes(Router& router, SessionRoutes& sessionRoutes, clans::Clans& clans) {
   // "/get/clan/" by "infoID" and "get/clan/" by "clanname" are one path once its slashes are
   // collapsed.
-  router.post("/get/clan/", kClanRefusal, [&clans](const wire::Json& body) {
+  router.post("/get/clan/", kClanRefusal, [&clans](const Json& body) {
     if (!body.contains("infoID") && body.contains("clanname")) {
       const std::optional<std::string> name = textField(body, "clanname");
       if (!name) return textReply(kClanRefusal);
@@ -26,13 +75,100 @@ void addClanRoutes(Router& router, SessionRoutes& sessionRoutes, clans::Clans& c
     const std::optional<long long> id = idField(body, "infoID");
     return id ? clanReply(clans, *id) : textReply(kClanRefusal);
   });
+  router.post("get/clan/roles/", kClanRefusal, [&clans](const Json& body) {
+    const std::optional<long long> id = idField(body, "clanID");
+    return id ? listReply(clans.roles(*id)) : textReply(kClanRefusal);
+  });
+  router.post("get/clan/members/", kClanRefusal, [&clans](const Json& body) {
+    const std::optional<long long> id = idField(body, "clanID");
+    return id ? listReply(clans.members(*id)) : textReply(kClanRefusal);
+  });
 
   sessionRoutes.postOwn("get/clan/user_permissions", "userID", kClanRefusal,
-                        [&clans](const wire::Json& body, PlayerId player) {
+                        [&clans](const Json& body, PlayerId player) {
                           const std::optional<long long> clan = idField(body, "clanID");
                           const auto permissions = clan ? clans.permissions(player, *clan) : std::nullopt;
                           return permissions ? jsonReply(wire::compact(*permissions)) : textReply(kClanRefusal);
                         });
+  sessionRoutes.postOwn("get/clan/invites/", "userID", kClanRefusal, [&clans](const Json&, PlayerId player) {
+    return jsonReply(wire::compact(clans.invitationsOf(player)));
+  });
+}
+
+void addMembershipRoutes(SessionRoutes& sessionRoutes, clans::Clans& clans) {
+  sessionRoutes.postOwn("set/createclan/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<std::string> name = textField(body, "clanname");
+    const std::optional<std::string> abbreviation = textField(body, "abbreviation");
+    if (!name || !abbreviation) return textReply(kClanRefusal);
+    if (const std::string_view fault = clans::foundingFault(*name, *abbreviation); !fault.empty()) {
+      return textReply(std::string(fault));
+    }
+    if (const std::optional<long long> clan = clans.create(player, *name, *abbreviation)) {
+      return textReply(std::to_string(*clan) + "|" + *name);
+    }
+    return textReply(clans.clanOf(player) ? "You are already in a clan" : "Clan Name is already taken");
+  });
+  sessionRoutes.postOwn("/set/clan/invite/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> invited = idField(body, "invitedID");
+    return doneReply(invited && clans.inviteBy(player, *invited));
+  });
+  sessionRoutes.postOwn("set/clan/invite/accept/", "userID", kAcceptRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> clan = idField(body, "clanID");
+    const std::optional<std::string> name = clan ? clans.accept(player, *clan) : std::nullopt;
+    return textReply(name.value_or(kAcceptRefusal));
+  });
+  sessionRoutes.postOwn("set/clan/invite/reject/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> clan = idField(body, "clanID");
+    return doneReply(clan && clans.reject(player, *clan));
+  });
+  sessionRoutes.postOwn("set/clan/invite/cancel/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> invited = idField(body, "invitedID");
+    const std::optional<long long> invitation = idField(body, "id_clan_invite");
+    return doneReply(invited && invitation && clans.cancel(player, *invited, *invitation));
+  });
+  sessionRoutes.postOwn("set/clan/leave/", "userID", kClanRefusal,
+                        [&clans](const Json&, PlayerId player) { return doneReply(clans.leave(player)); });
+  sessionRoutes.postOwn("set/clan/leave_leader/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> successor = idField(body, "newLeaderID");
+    return doneReply(successor && clans.leaveAsLeader(player, *successor));
+  });
+  sessionRoutes.postOwn("set/clan/disband/", "userID", kClanRefusal,
+                        [&clans](const Json&, PlayerId player) { return doneReply(clans.disband(player)); });
+  sessionRoutes.postOwn("set/clan/remove/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> member = idField(body, "removeID");
+    return doneReply(member && clans.remove(player, *member));
+  });
+}
+
+void addEditingRoutes(SessionRoutes& sessionRoutes, clans::Clans& clans) {
+  sessionRoutes.postOwn("set/clan/new_role", "userID", kClanRefusal,
+                        [&clans](const Json&, PlayerId player) { return doneReply(clans.newRole(player)); });
+  sessionRoutes.postOwn("set/clan/update_role/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> role = idField(body, "roleID");
+    const std::optional<clans::RoleChange> change = roleChange(body);
+    return doneReply(role && change && clans.updateRole(player, *role, *change));
+  });
+  sessionRoutes.postOwn("set/clan/delete_role/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> role = idField(body, "roleID");
+    return doneReply(role && clans.deleteRole(player, *role));
+  });
+  sessionRoutes.postOwn("set/clan/change_role/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> member = idField(body, "targetID");
+    const std::optional<long long> role = idField(body, "roleID");
+    return doneReply(member && role && clans.changeRole(player, *member, *role));
+  });
+  sessionRoutes.postOwn("set/clan/update_bio", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+    const std::optional<std::string> bio = bioField(body);
+    return doneReply(bio && clans.updateBio(player, *bio));
+  });
+}
+
+}  // namespace
+
+void addClanRoutes(Router& router, SessionRoutes& sessionRoutes, clans::Clans& clans) {
+  addReadRoutes(router, sessionRoutes, clans);
+  addMembershipRoutes(sessionRoutes, clans);
+  addEditingRoutes(sessionRoutes, clans);
 }
 
 }  // namespace server::api

@@ -59,13 +59,13 @@ std::string_view foundingFault(std::string_view name, std::string_view abbreviat
   switch (nameFault(name, kMaxClanName)) {
     case NameFault::Empty: return "Clan Name shouldn't be Empty";
     case NameFault::TooLong: return "Clan Name Size must be between 1 and 30";
-    case NameFault::BadCharacter: return "Clan Name may not hold | or markup characters";
+    case NameFault::BadCharacter: return "Clan Name may not hold a vertical bar or markup characters";
     case NameFault::None: break;
   }
   switch (nameFault(abbreviation, kMaxAbbreviation)) {
     case NameFault::Empty: return "Abbreviation shouldn't be Empty";
     case NameFault::TooLong: return "Abbreviation Size must be between 1 and 5";
-    case NameFault::BadCharacter: return "Abbreviation may not hold | or markup characters";
+    case NameFault::BadCharacter: return "Abbreviation may not hold a vertical bar or markup characters";
     case NameFault::None: break;
   }
   return {};

@@ -1,6 +1,7 @@
 #include "server/api/ClansApi.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "server/api/BodyFields.h"
@@ -20,8 +21,6 @@ Reply clanReply(clans::Clans& clans, long long clanId) {
 Reply listReply(const std::optional<Json>& list) {
   return list ? jsonReply(wire::compact(*list)) : textReply(kClanRefusal);
 }
-
-Reply doneReply(bool done) { return textReply(done ? kClanDone : kClanRefusal); }
 
 // A flag of a role as the role editor sends it: the text "1" or "0".
 std::optional<bool> flagField(const Json& body, std::string_view key) {
@@ -95,6 +94,14 @@ void addReadRoutes(Router& router, SessionRoutes& sessionRoutes, clans::Clans& c
   });
 }
 
+// A change by the session's player named in "userID": kClanDone when change stored it.
+void addChange(SessionRoutes& sessionRoutes, std::string_view path,
+               std::function<bool(const Json& body, PlayerId player)> change) {
+  sessionRoutes.postOwn(path, "userID", kClanRefusal, [change = std::move(change)](const Json& body, PlayerId player) {
+    return textReply(change(body, player) ? kClanDone : kClanRefusal);
+  });
+}
+
 void addMembershipRoutes(SessionRoutes& sessionRoutes, clans::Clans& clans) {
   sessionRoutes.postOwn("set/createclan/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
     const std::optional<std::string> name = textField(body, "clanname");
@@ -108,58 +115,55 @@ void addMembershipRoutes(SessionRoutes& sessionRoutes, clans::Clans& clans) {
     }
     return textReply(clans.clanOf(player) ? "You are already in a clan" : "Clan Name is already taken");
   });
-  sessionRoutes.postOwn("/set/clan/invite/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
-    const std::optional<long long> invited = idField(body, "invitedID");
-    return doneReply(invited && clans.inviteBy(player, *invited));
-  });
   sessionRoutes.postOwn("set/clan/invite/accept/", "userID", kAcceptRefusal, [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> clan = idField(body, "clanID");
     const std::optional<std::string> name = clan ? clans.accept(player, *clan) : std::nullopt;
     return textReply(name.value_or(kAcceptRefusal));
   });
-  sessionRoutes.postOwn("set/clan/invite/reject/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
-    const std::optional<long long> clan = idField(body, "clanID");
-    return doneReply(clan && clans.reject(player, *clan));
+  addChange(sessionRoutes, "/set/clan/invite/", [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> invited = idField(body, "invitedID");
+    return invited && clans.inviteBy(player, *invited);
   });
-  sessionRoutes.postOwn("set/clan/invite/cancel/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/invite/reject/", [&clans](const Json& body, PlayerId player) {
+    const std::optional<long long> clan = idField(body, "clanID");
+    return clan && clans.reject(player, *clan);
+  });
+  addChange(sessionRoutes, "set/clan/invite/cancel/", [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> invited = idField(body, "invitedID");
     const std::optional<long long> invitation = idField(body, "id_clan_invite");
-    return doneReply(invited && invitation && clans.cancel(player, *invited, *invitation));
+    return invited && invitation && clans.cancel(player, *invited, *invitation);
   });
-  sessionRoutes.postOwn("set/clan/leave/", "userID", kClanRefusal,
-                        [&clans](const Json&, PlayerId player) { return doneReply(clans.leave(player)); });
-  sessionRoutes.postOwn("set/clan/leave_leader/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/leave/", [&clans](const Json&, PlayerId player) { return clans.leave(player); });
+  addChange(sessionRoutes, "set/clan/leave_leader/", [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> successor = idField(body, "newLeaderID");
-    return doneReply(successor && clans.leaveAsLeader(player, *successor));
+    return successor && clans.leaveAsLeader(player, *successor);
   });
-  sessionRoutes.postOwn("set/clan/disband/", "userID", kClanRefusal,
-                        [&clans](const Json&, PlayerId player) { return doneReply(clans.disband(player)); });
-  sessionRoutes.postOwn("set/clan/remove/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/disband/", [&clans](const Json&, PlayerId player) { return clans.disband(player); });
+  addChange(sessionRoutes, "set/clan/remove/", [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> member = idField(body, "removeID");
-    return doneReply(member && clans.remove(player, *member));
+    return member && clans.remove(player, *member);
   });
 }
 
 void addEditingRoutes(SessionRoutes& sessionRoutes, clans::Clans& clans) {
-  sessionRoutes.postOwn("set/clan/new_role", "userID", kClanRefusal,
-                        [&clans](const Json&, PlayerId player) { return doneReply(clans.newRole(player)); });
-  sessionRoutes.postOwn("set/clan/update_role/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/new_role", [&clans](const Json&, PlayerId player) { return clans.newRole(player); });
+  addChange(sessionRoutes, "set/clan/update_role/", [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> role = idField(body, "roleID");
     const std::optional<clans::RoleChange> change = roleChange(body);
-    return doneReply(role && change && clans.updateRole(player, *role, *change));
+    return role && change && clans.updateRole(player, *role, *change);
   });
-  sessionRoutes.postOwn("set/clan/delete_role/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/delete_role/", [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> role = idField(body, "roleID");
-    return doneReply(role && clans.deleteRole(player, *role));
+    return role && clans.deleteRole(player, *role);
   });
-  sessionRoutes.postOwn("set/clan/change_role/", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/change_role/", [&clans](const Json& body, PlayerId player) {
     const std::optional<long long> member = idField(body, "targetID");
     const std::optional<long long> role = idField(body, "roleID");
-    return doneReply(member && role && clans.changeRole(player, *member, *role));
+    return member && role && clans.changeRole(player, *member, *role);
   });
-  sessionRoutes.postOwn("set/clan/update_bio", "userID", kClanRefusal, [&clans](const Json& body, PlayerId player) {
+  addChange(sessionRoutes, "set/clan/update_bio", [&clans](const Json& body, PlayerId player) {
     const std::optional<std::string> bio = bioField(body);
-    return doneReply(bio && clans.updateBio(player, *bio));
+    return bio && clans.updateBio(player, *bio);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "AccountWorld.h"
 #include "ClanTables.h"
+#include "wire/CompactJson.h"
 
 namespace {
 
@@ -225,6 +226,39 @@ TEST(ClanRules, EveryActionByEveryKindOfActor) {
       EXPECT_EQ(clanTables(world.store), before) << "a refused change leaves the store as it was";
     }
   }
+}
+
+TEST(ClanRules, TheLeadersCustomRoleKeepsBaseRoleFive) {
+  ClanWorld world;
+  const long long lead = world.id("Lead");
+  ASSERT_TRUE(world.clans.changeRole(lead, lead, 8));
+  EXPECT_FALSE(world.clans.updateRole(lead, 8, BaseChange{4})) << "the leader would lose base role 5";
+  EXPECT_FALSE(world.clans.leave(lead));
+  EXPECT_EQ((*world.clans.permissions(lead, world.lantern))["can_disband"], 1);
+  ASSERT_TRUE(world.clans.deleteRole(lead, 8));
+  EXPECT_EQ((*world.clans.permissions(lead, world.lantern))["role_base"], 5);
+  expectClanInvariants(world.store);
+  ASSERT_TRUE(world.clans.updateRole(lead, 7, BaseChange{1}));
+  EXPECT_EQ((*world.clans.permissions(world.id("Mem2"), world.lantern))["role_base"], 1) << "holders move along";
+  ASSERT_TRUE(world.clans.newRole(lead));
+  ASSERT_TRUE(world.clans.updateRole(lead, 10, BaseChange{5})) << "a new role is numbered after the highest";
+  EXPECT_EQ((*world.clans.roles(world.lantern)).back()["can_manage"], 1) << "manage goes with base role 5";
+  expectClanInvariants(world.store);
+}
+
+TEST(ClanRules, ASuccessorLeadsWithBaseRoleFiveAlone) {
+  ClanWorld world;
+  ASSERT_TRUE(world.clans.leaveAsLeader(world.id("Lead"), world.id("Ward4")));
+  EXPECT_FALSE(world.clans.clanOf(world.id("Lead")));
+  EXPECT_EQ(wire::compact(*world.clans.permissions(world.id("Ward4"), world.lantern)),
+            R"({"role_base":5,"can_disband":1,"can_manage":1,"can_xp":1,"can_invite":1,"invites":[{"id_clan_invite":)" +
+                std::to_string(world.olinInvitation) + R"(,"id_user":)" + std::to_string(world.id("Olin")) +
+                R"(,"name":"Olin","xp":0}]})");
+  expectClanInvariants(world.store);
+  EXPECT_TRUE(world.clans.accept(world.id("Olin"), world.lantern));
+  EXPECT_EQ(world.clans.invitationsOf(world.id("Olin")), wire::Json::array());
+  EXPECT_EQ((*world.clans.members(world.lantern)).back()["id_role"], 1) << "a newcomer is on trial";
+  expectClanInvariants(world.store);
 }
 
 }  // namespace

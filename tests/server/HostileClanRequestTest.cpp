@@ -6,34 +6,18 @@
 
 #include "ClanTables.h"
 #include "GameServer.h"
+#include "HostileValues.h"
 
 namespace {
 
 using wire::Json;
 
-// Values no member of a clan request may be taken for.
-std::vector<Json> hostileValues() {
-  return {
-      Json(true),
-      Json(),
-      Json::object(),
-      Json::array({1}),
-      Json(1.5),
-      Json(-1),
-      Json(0),
-      Json(1e300),
-      Json(""),
-      Json(std::string(600 * 1024, 'x')),
-      Json("1; DROP TABLE clans"),
-      Json("' OR 1=1 --"),
-      Json("[url=javascript:alert(1)]x[/url]"),
-      Json("<img src=x onerror=alert(1)>"),
-      Json("1|2|3\n"),
-  };
-}
-
-std::vector<std::string> unusableBodies() {
-  return {"", "not json", "[]", "12", "\"x\"", "null", "{\"sk\":", std::string(100000, '[')};
+// Beyond the common values: markup a clan text may not take.
+std::vector<Json> clanHostileValues() {
+  std::vector<Json> values = hostileValues();
+  values.emplace_back("[url=javascript:alert(1)]x[/url]");
+  values.emplace_back("<img src=x onerror=alert(1)>");
+  return values;
 }
 
 struct Endpoint {
@@ -148,19 +132,11 @@ TEST_F(HostileClanRequests, UnusableBodiesAreRefused) {
 
 TEST_F(HostileClanRequests, EveryMemberOfTheWrongKindOrMissingIsRefused) {
   for (const Endpoint& endpoint : endpoints()) {
-    for (const auto& member : endpoint.body.items()) {
-      if (member.key() == endpoint.ignored) continue;
-      for (const Json& value : hostileValues()) {
-        if (member.key() == endpoint.freeText && value.is_string() && value.get<std::string>().size() < 200) continue;
-        SCOPED_TRACE(endpoint.path + " " + member.key() + "=" + value.dump().substr(0, 30));
-        Json body = endpoint.body;
-        body[member.key()] = value;
-        expectRefused(endpoint, wire::compact(body));
-      }
-      SCOPED_TRACE(endpoint.path + " without " + member.key());
-      Json without = endpoint.body;
-      without.erase(member.key());
-      expectRefused(endpoint, wire::compact(without));
+    Json read = endpoint.body;
+    read.erase(endpoint.ignored);
+    for (const HostileBody& body : hostileBodies(read, endpoint.freeText, clanHostileValues())) {
+      SCOPED_TRACE(endpoint.path + " " + body.trace);
+      expectRefused(endpoint, body.text);
     }
   }
   expectUnchanged();

@@ -39,15 +39,16 @@ bool hasHolders(store::Store& store, long long clanId, long long roleId) {
 
 }  // namespace
 
+// The clan's base roles 1 to 5 are always there, so a new role's id is above 5.
 bool Clans::newRole(long long actorId) {
   return change([&] {
     const std::optional<Actor> actor = actorOf(store_, actorId);
     if (!actor || !actor->canManage) return false;
     return !store_
                 .query("INSERT INTO clan_roles (id_clan, id_role, role_base, role_name) "
-                       "SELECT ?1, coalesce(max(id_role), ?2) + 1, 1, 'New Role' FROM clan_roles WHERE id_clan = ?1 "
+                       "SELECT ?1, max(id_role) + 1, 1, 'New Role' FROM clan_roles WHERE id_clan = ?1 "
                        "ON CONFLICT DO NOTHING RETURNING id_role",
-                       {actor->clan, kLeaderRole})
+                       {actor->clan})
                 .empty();
   });
 }

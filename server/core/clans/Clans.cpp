@@ -59,23 +59,27 @@ Clans::Clans(store::Store& store, Clock clock) : store_(store), clock_(std::move
 std::optional<long long> Clans::create(long long leaderId, std::string_view name, std::string_view abbreviation) {
   if (!foundingFault(name, abbreviation).empty()) return std::nullopt;
   std::optional<long long> created;
-  store_.transaction([&] {
-    if (clanOf(leaderId)) return;
-    const std::optional<long long> id = store::onlyInteger(store_.query(
+  change([&] {
+    if (clanOf(leaderId)) return false;
+    created = store::onlyInteger(store_.query(
         "INSERT INTO clans (name, name_key, abbreviation, created_time) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT (name_key) DO NOTHING RETURNING id_clan",
         {std::string(name), nameKey(name), std::string(abbreviation), clock_()}));
-    if (!id) return;
+    if (!created) return false;
     for (const BaseRole& role : kBaseRoles) {
       store_.query(
           "INSERT INTO clan_roles (id_clan, id_role, role_base, role_name, can_disband, can_manage, can_xp, "
           "can_invite) VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7)",
-          {*id, role.id, std::string(role.name), flag(role.canDisband), flag(role.canManage), flag(role.canXp),
+          {*created, role.id, std::string(role.name), flag(role.canDisband), flag(role.canManage), flag(role.canXp),
            flag(role.canInvite)});
     }
-    addMember(*id, leaderId, kLeaderRole);
+    // Refused when the leader has joined a clan meanwhile: then the clan is not made.
+    if (!addMember(*created, leaderId, kLeaderRole)) {
+      created.reset();
+      return false;
+    }
     store_.query("DELETE FROM clan_invites WHERE id_user = ?1", {leaderId});
-    created = id;
+    return true;
   });
   return created;
 }

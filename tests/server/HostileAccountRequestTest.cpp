@@ -5,37 +5,11 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "HostileValues.h"
 
 namespace {
 
 using wire::Json;
-
-// Values no member of an account request may be taken for.
-std::vector<Json> hostileValues() {
-  return {
-      Json(true),
-      Json(),
-      Json::object(),
-      Json::array({1}),
-      Json(1.5),
-      Json(-1),
-      Json(0),
-      Json(1e300),
-      Json(""),
-      Json(std::string(600 * 1024, 'x')),
-      Json("1; DROP TABLE users"),
-      Json("' OR 1=1 --"),
-      Json("../../etc/passwd"),
-      Json("..%2F..%2Fsecret.key"),
-      Json("1|2|3\n"),
-  };
-}
-
-// Bodies that are no usable object at all.
-std::vector<std::string> unusableBodies() {
-  return {"",   "not json", "[]", "12", "\"x\"", "null", "{\"sk\":", std::string(100000, '['),
-          "{\"username\":\"\xff\xfe\",\"infoID\":\"\xff\",\"clanname\":\"\xff\"}"};
-}
 
 struct Endpoint {
   std::string path;
@@ -120,18 +94,9 @@ TEST_F(HostileAccountRequests, UnusableBodiesAreRefused) {
 
 TEST_F(HostileAccountRequests, EveryMemberOfTheWrongKindIsRefused) {
   for (const Endpoint& endpoint : endpoints()) {
-    for (const auto& member : endpoint.body.items()) {
-      for (const Json& value : hostileValues()) {
-        if (member.key() == endpoint.freeText && value.is_string() && value.get<std::string>().size() < 200) continue;
-        SCOPED_TRACE(endpoint.path + " " + member.key() + "=" + value.dump().substr(0, 30));
-        Json body = endpoint.body;
-        body[member.key()] = value;
-        expectRefused(endpoint, wire::compact(body));
-      }
-      Json without = endpoint.body;
-      without.erase(member.key());
-      SCOPED_TRACE(endpoint.path + " without " + member.key());
-      expectRefused(endpoint, wire::compact(without));
+    for (const HostileBody& body : hostileBodies(endpoint.body, endpoint.freeText)) {
+      SCOPED_TRACE(endpoint.path + " " + body.trace);
+      expectRefused(endpoint, body.text);
     }
   }
   expectUnchanged();

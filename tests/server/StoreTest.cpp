@@ -69,7 +69,7 @@ TEST(Store, ValuesComeBackAsTheyWereBound) {
   EXPECT_EQ(row.text(3), "?2") << "a quoted text is no placeholder";
   EXPECT_EQ(row.integer(4), 1);
   EXPECT_EQ(row.integer(5), 0);
-  EXPECT_EQ(store.query("SELECT id_user FROM users WHERE bio IS NULL AND name = ?1", {nullptr}).size(), 0u);
+  EXPECT_EQ(store.query("SELECT id_user FROM users WHERE name = ?1", {nullptr}).size(), 0u);
 }
 
 TEST(Store, AThrowingTransactionLeavesNothingAndTheStoreGoesOn) {

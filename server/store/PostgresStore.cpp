@@ -91,16 +91,30 @@ void PostgresStore::transaction(const std::function<void()>& work) {
     work();
     return;
   }
+  runAlone(true, work);
+}
+
+void PostgresStore::read(const std::function<void()>& work) {
+  if (held().connection != nullptr) {
+    work();
+    return;
+  }
+  runAlone(false, work);
+}
+
+void PostgresStore::runAlone(bool writing, const std::function<void()>& work) {
+  Held& held = this->held();
   Lease lease(*this);
   PostgresConnection& connection = *lease;
   struct Release {
     Held& held;
     ~Release() { held = Held{}; }
   } release{held};
-  connection.execute("BEGIN");
+  // A read sees one snapshot for every query, and the server refuses its writes.
+  connection.execute(writing ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
   try {
-    connection.query(kTakeWriterLock, {});
-    held = Held{&connection, true};
+    if (writing) connection.query(kTakeWriterLock, {});
+    held = Held{&connection, writing};
     work();
     connection.commit();
   } catch (...) {
@@ -109,35 +123,6 @@ void PostgresStore::transaction(const std::function<void()>& work) {
         connection.execute("ROLLBACK");
       } catch (const StoreError&) {
         // The connection has just been lost: the server drops the transaction itself.
-      }
-    }
-    throw;
-  }
-}
-
-void PostgresStore::read(const std::function<void()>& work) {
-  Held& held = this->held();
-  if (held.connection != nullptr) {
-    work();
-    return;
-  }
-  Lease lease(*this);
-  PostgresConnection& connection = *lease;
-  struct Release {
-    Held& held;
-    ~Release() { held = Held{}; }
-  } release{held};
-  // One snapshot for every query, and the server refuses writes.
-  connection.execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-  held = Held{&connection, false};
-  try {
-    work();
-    connection.commit();
-  } catch (...) {
-    if (!connection.broken()) {
-      try {
-        connection.execute("ROLLBACK");
-      } catch (const StoreError&) {
       }
     }
     throw;

@@ -44,6 +44,8 @@ class PostgresStore final : public Store {
 
   // What the calling thread holds of this store.
   Held& held();
+  // Runs work in a transaction of its own: a writing one under the writers' lock, or a read.
+  void runAlone(bool writing, const std::function<void()>& work);
   std::unique_ptr<PostgresConnection> take();
   void give(std::unique_ptr<PostgresConnection> connection);
   int recordedVersion(PostgresConnection& connection);

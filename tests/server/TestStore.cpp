@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 #include "server/store/PostgresConnection.h"
@@ -21,7 +22,7 @@ std::string environment(const char* name) {
 constexpr std::size_t kPool = 4;
 
 // Before any test of the PostgreSQL half: the database is there, or the half is skipped
-// with the reason (failed under CI, which must run it).
+// with the reason (fails under CI, which must run it).
 class PostgresReachable : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -38,7 +39,11 @@ class PostgresReachable : public ::testing::Environment {
       }
     }
     if (reason.empty()) return;
-    if (environment("CI") == "true") FAIL() << reason;
+    if (environment("CI") == "true") {
+      // Ends the run at once: a failure here would still print every case as skipped.
+      std::fprintf(stderr, "%s; CI must run the PostgreSQL half\n", reason.c_str());
+      std::exit(1);
+    }
     GTEST_SKIP() << "the PostgreSQL half of the suite is skipped: " << reason;
   }
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -161,6 +163,35 @@ TEST(Store, ALostConnectionIsRefusedAndReconnected) {
   EXPECT_NE(store.query("SELECT pg_backend_pid()").front().integer(0), backend);
   addFailure(store, "after");
   EXPECT_EQ(failures(store, "after"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// However many threads ask at once, a PostgreSQL store keeps to its pool's connections.
+TEST(Store, KeepsToItsPoolOfConnections) {
+  if (!TestStore::onPostgres()) GTEST_SKIP() << "an SQLite store has a connection per thread, not a pool";
+  TempDir dir;
+  TestStore first(dir.path());
+  server::store::PostgresStore store(first.address(), 2);
+  std::mutex mutex;
+  std::set<long long> backends;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 10; ++i) {
+        store.read([&] {
+          const long long backend = store.query("SELECT pg_backend_pid()").front().integer(0);
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          std::lock_guard lock(mutex);
+          backends.insert(backend);
+        });
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_LE(backends.size(), 2u);
 }
 
 }  // namespace

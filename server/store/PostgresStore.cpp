@@ -150,6 +150,7 @@ int PostgresStore::recordedVersion(PostgresConnection& connection) {
 }
 
 int PostgresStore::schemaVersion() {
+  if (PostgresConnection* own = held().connection) return recordedVersion(*own);
   Lease lease(*this);
   return recordedVersion(*lease);
 }

@@ -195,3 +195,27 @@ TEST(Store, KeepsToItsPoolOfConnections) {
 }
 
 }  // namespace
+
+namespace {
+
+// A migration that fails halfway leaves the PostgreSQL schema as the one before it left it.
+TEST(Store, AFailedPostgresMigrationLeavesNoTrace) {
+  if (!TestStore::onPostgres()) GTEST_SKIP() << "SqliteStore.AFailedMigrationLeavesNoTrace is SQLite's";
+  const server::store::Migration versions = server::store::migrations().front();
+  const server::store::Migration notes{2, "CREATE TABLE note (id INTEGER PRIMARY KEY, body TEXT NOT NULL);"
+                                          "INSERT INTO note (body) VALUES ('first');"};
+  const server::store::Migration orphan{3, "CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+                                           "CREATE TABLE child (parent INTEGER NOT NULL REFERENCES parent (id));"
+                                           "INSERT INTO child VALUES (7);"};
+  const std::string schema = freshSchema();
+  const std::string address = postgresAddressOf(schema);
+  { server::store::PostgresStore first(address, 1, {versions, notes}); }
+  EXPECT_THROW(server::store::PostgresStore failing(address, 1, {versions, notes, orphan}), StoreError);
+  server::store::PostgresStore store(address, 1, {versions, notes});
+  EXPECT_EQ(store.schemaVersion(), 2);
+  EXPECT_EQ(store.query("SELECT count(*) FROM note").front().integer(0), 1);
+  EXPECT_EQ(store.query("SELECT to_regclass('parent') IS NULL AND to_regclass('child') IS NULL").front().integer(0), 1);
+  dropSchema(schema);
+}
+
+}  // namespace

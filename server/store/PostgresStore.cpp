@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 
 #include "server/store/PostgresDialect.h"
 
@@ -78,9 +79,15 @@ std::unique_ptr<PostgresConnection> PostgresStore::take() {
 
 void PostgresStore::give(std::unique_ptr<PostgresConnection> connection) {
   std::lock_guard lock(poolMutex_);
-  if (connection->broken()) --open_;
-  else idle_.push_back(std::move(connection));
-  poolFreed_.notify_one();
+  if (connection->broken()) {
+    // The idle ones were most likely lost with it (the server restarted, the network went):
+    // they go too, so the next calls connect anew instead of each failing in turn.
+    open_ -= 1 + idle_.size();
+    idle_.clear();
+  } else {
+    idle_.push_back(std::move(connection));
+  }
+  poolFreed_.notify_all();
 }
 
 void PostgresStore::transaction(const std::function<void()>& work) {
@@ -104,14 +111,25 @@ void PostgresStore::read(const std::function<void()>& work) {
 
 void PostgresStore::runAlone(bool writing, const std::function<void()>& work) {
   Held& held = this->held();
-  Lease lease(*this);
-  PostgresConnection& connection = *lease;
+  // A read sees one snapshot for every query, and the server refuses its writes.
+  const char* const begin = writing ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+  std::optional<Lease> lease;
+  for (bool retried = false;; retried = true) {
+    lease.emplace(*this);
+    try {
+      (**lease).execute(begin);
+      break;
+    } catch (const StoreError&) {
+      // Nothing has run yet: a connection found lost here is worth one new one.
+      if (retried || !(**lease).broken()) throw;
+      lease.reset();
+    }
+  }
+  PostgresConnection& connection = **lease;
   struct Release {
     Held& held;
     ~Release() { held = Held{}; }
   } release{held};
-  // A read sees one snapshot for every query, and the server refuses its writes.
-  connection.execute(writing ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
   try {
     if (writing) connection.query(kTakeWriterLock, {});
     held = Held{&connection, writing};

@@ -19,7 +19,8 @@ namespace server::store {
 // until it ends). Writes take turns across every process on the database, as SQLite's
 // writers do: a transaction, and a writing statement outside one, first takes one lock of
 // the database's, so what a transaction read stays true until it ends. Reads take no lock.
-// A connection found lost is dropped, and the next call that needs one opens a new one.
+// A connection found lost is dropped with the idle ones, and the next call that needs one
+// opens a new one.
 class PostgresStore final : public Store {
  public:
   // connection: a libpq connection text or postgresql:// address; the password may come

@@ -37,7 +37,7 @@ class GameServer {
         router_(routes(services_)),
         server_(router_) {}
 
-  server::store::Store& store() { return store_; }
+  TestStore& store() { return store_; }
   server::Services& services() { return services_; }
   const server::Settings& settings() const { return settings_; }
   const server::catalog::Catalog& catalog() const { return catalog_; }

@@ -56,7 +56,9 @@ bool TestStore::onPostgres() { return environment("TRIAD_TEST_STORE") == "postgr
 
 std::string postgresAddressOf(const std::string& schema) {
   const std::string address = environment("TRIAD_TEST_POSTGRESQL");
-  return address + (address.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema;
+  // Named after the schema too, so a test can find its store's connections.
+  return address + (address.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema +
+         "&application_name=" + schema;
 }
 
 std::string freshSchema() {
@@ -84,6 +86,11 @@ TestStore::TestStore(const std::filesystem::path& dir) {
   schema_ = freshSchema();
   address_ = postgresAddressOf(schema_);
   store_ = std::make_unique<server::store::PostgresStore>(address_, kPool);
+}
+
+void TestStore::dropConnections() {
+  server::store::PostgresConnection admin(environment("TRIAD_TEST_POSTGRESQL"));
+  admin.query("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = ?1", {schema_});
 }
 
 TestStore::~TestStore() {

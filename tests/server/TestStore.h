@@ -28,6 +28,8 @@ class TestStore final : public server::store::Store {
   // The --store address that shares this store with a server process; empty for SQLite,
   // which shares the data folder instead.
   const std::string& address() const { return address_; }
+  // PostgreSQL: the database drops every connection of this store, as when it restarts.
+  void dropConnections();
 
  private:
   std::string schema_;

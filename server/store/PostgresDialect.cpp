@@ -2,17 +2,12 @@
 
 #include <cctype>
 #include <regex>
+#include <vector>
 
 namespace server::store {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 }  // namespace
 
@@ -43,12 +38,31 @@ std::string postgresSchema(std::string_view sql) {
 }
 
 bool onlyReads(std::string_view sql) {
-  const std::string text = upper(sql);
-  const auto first = text.find_first_not_of(" \t\r\n(");
-  if (first == std::string::npos) return true;
-  const bool reading = text.compare(first, 6, "SELECT") == 0 || text.compare(first, 6, "VALUES") == 0;
-  static const std::regex locking("\\bFOR\\s+(UPDATE|SHARE|NO\\s+KEY|KEY)\\b");
-  return reading && !std::regex_search(text, locking);
+  // The words of the statement in upper case, quoted texts left out.
+  std::vector<std::string> words;
+  std::string word;
+  char quote = 0;
+  for (const char c : sql) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) != 0) {
+      word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      continue;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  if (words.empty()) return true;
+  if (words.front() != "SELECT" && words.front() != "VALUES") return false;
+  // FOR UPDATE, FOR NO KEY UPDATE, FOR SHARE, FOR KEY SHARE lock the rows they read.
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::string& next = words[i + 1];
+    if (words[i] == "FOR" && (next == "UPDATE" || next == "SHARE" || next == "NO" || next == "KEY")) return false;
+  }
+  return true;
 }
 
 }  // namespace server::store

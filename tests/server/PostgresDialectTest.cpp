@@ -36,6 +36,8 @@ TEST(PostgresDialect, OnlySelectsThatLockNothingAreReads) {
       {"UPDATE t SET a = 1", false},
       {"DELETE FROM t RETURNING id", false},
       {"WITH gone AS (DELETE FROM t RETURNING id) SELECT id FROM gone", false},
+      {"SELECT id FROM t WHERE note = 'for update'", true},
+      {"SELECT id FROM t\nFOR\tNO KEY UPDATE", false},
   };
   for (const auto& [sql, reads] : cases) EXPECT_EQ(onlyReads(sql), reads) << sql;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "server/store/OpenStore.h"
+
 namespace server {
 namespace {
 
@@ -18,7 +20,7 @@ using Values = std::map<std::string, std::string>;
 const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "proof-window",
                              "session-lifetime", "secret",     "threads",       "head-deadline",  "body-deadline",
                              "idle-deadline",  "max-line",      "max-headers",   "max-body",       "max-connections",
-                             "max-json-depth"};
+                             "max-json-depth", "store",         "store-pool"};
 
 bool isKey(const std::string& key) {
   for (const char* known : kKeys) {
@@ -164,6 +166,9 @@ std::string usageText() {
          "  --max-body BYTES    largest request body (default 1048576; larger: 413)\n"
          "  --max-connections N open connections; more are closed at once (default 10000)\n"
          "  --max-json-depth N  deepest nesting of a request body (default 64)\n"
+         "  --store ADDRESS     postgresql://USER@HOST:PORT/DATABASE shared by several processes; the password\n"
+         "                      from PGPASSWORD or ~/.pgpass (default: DATA/triad-server.sqlite3)\n"
+         "  --store-pool N      connections to PostgreSQL kept open at most (default 8)\n"
          "  --config FILE       settings file of 'key = value' lines with the keys above, without \"--\"\n"
          "                      (default $XDG_CONFIG_HOME/triad/triad-server.conf, read if it exists)\n"
          "  --help              this text\n";
@@ -212,6 +217,16 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
     *target = *seconds;
   }
   if (auto it = values.find("secret"); it != values.end()) settings.secretFile = it->second;
+  if (auto it = values.find("store"); it != values.end()) {
+    // The address is not repeated: it may hold a password.
+    if (!store::isPostgresAddress(it->second)) return failure("store: expected a postgresql:// address");
+    settings.store = it->second;
+  }
+  if (auto it = values.find("store-pool"); it != values.end()) {
+    const std::optional<long long> pool = parseCount(it->second, 10'000);
+    if (!pool) return failure("store-pool: expected a whole number from 1 to 10000, got '" + it->second + "'");
+    settings.storePool = *pool;
+  }
   if (std::string error = parseHttpSettings(values, settings.http); !error.empty()) return failure(error);
   if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");
   if (settings.secretFile.empty()) settings.secretFile = settings.dataDir / "secret.key";

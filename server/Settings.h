@@ -22,6 +22,11 @@ struct Settings {
   long long sessionLifetimeSeconds = 7 * 24 * 60 * 60;
   // The server's secret key; empty: "secret.key" in the data directory.
   std::filesystem::path secretFile;
+  // The store: empty for the SQLite file in the data directory, or a postgresql:// address
+  // of the database that several processes share.
+  std::string store;
+  // Connections to PostgreSQL the process keeps open at most.
+  long long storePool = 8;
   // The HTTP engine's threads, deadlines and limits.
   api::HttpSettings http;
 };

@@ -17,8 +17,7 @@
 #include "server/core/catalog/CatalogLoader.h"
 #include "server/core/accounts/SecretKey.h"
 #include "server/core/catalog/PackError.h"
-#include "server/store/SqliteStore.h"
-#include "server/store/Statement.h"
+#include "server/store/OpenStore.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(settings.dataDir);
     // Opened at start so the migrations run before the first request.
-    store = std::make_unique<server::store::SqliteStore>(server::store::databaseFile(settings.dataDir));
+    store = server::store::openStore(settings.store, settings.dataDir, static_cast<std::size_t>(settings.storePool));
     catalog.emplace(server::catalog::loadCatalog(settings.contentDir));
     secretKey = server::accounts::loadSecretKey(settings.secretFile);
   } catch (const std::filesystem::filesystem_error& error) {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "TempDir.h"
+#include "TestStore.h"
 #include "server/core/accounts/Accounts.h"
 #include "server/core/accounts/Sealer.h"
 #include "server/core/accounts/Sessions.h"
 #include "server/core/catalog/Roster.h"
 #include "server/core/clans/Clans.h"
 #include "server/core/users/Users.h"
-#include "server/store/SqliteStore.h"
 #include "wire/Proof.h"
 
 inline constexpr const char* kVersion = "1.0.0";
@@ -24,7 +24,7 @@ inline constexpr long long kStart = 1772705250;
 
 struct AccountWorld {
   AccountWorld()
-      : store(server::store::databaseFile(dir.path())),
+      : store(dir.path()),
         sealer(std::string(32, 'k')),
         sessions(store, clock(), kLifetime),
         accounts(store, sessions, sealer, roster, {kVersion, kWindow}, clock()),
@@ -50,7 +50,7 @@ struct AccountWorld {
   long long now = kStart;
   TempDir dir;
   server::catalog::Roster roster{4, {1, 2, 3}};
-  server::store::SqliteStore store;
+  TestStore store;
   server::accounts::Sealer sealer;
   server::accounts::Sessions sessions;
   server::accounts::Accounts accounts;

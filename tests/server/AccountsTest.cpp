@@ -138,6 +138,7 @@ TEST(Login, DigestIsNeverStoredInTheClear) {
   EXPECT_EQ(world.sealer.open(stored), digest);
 
   // Nothing else in the database file holds it either.
+  if (TestStore::onPostgres()) return;
   world.store.query("PRAGMA wal_checkpoint(TRUNCATE)");
   for (const auto& entry : std::filesystem::directory_iterator(world.dir.path())) {
     std::ifstream in(entry.path(), std::ios::binary);

@@ -15,7 +15,8 @@
 #include "GameServer.h"
 #include "MatchmakingBodies.h"
 #include "ScriptedPlayer.h"
-#include "StartedServer.h"
+#include "RunningServer.h"
+#include "TestStore.h"
 #include "TempDir.h"
 #include "wire/CompactJson.h"
 
@@ -23,52 +24,6 @@ namespace {
 
 using namespace matchmaking_bodies;
 using wire::Json;
-
-class Running {
- public:
-  Running(const std::filesystem::path& data, const std::filesystem::path& pack)
-      : program_({"--listen", "127.0.0.1:0", "--data", data.string(), "--content", pack.string()}) {
-    EXPECT_TRUE(program_.waitFor("listening on", std::chrono::seconds(30))) << program_.output;
-    // The line may arrive in parts: read until it names the port.
-    const std::regex listening("listening on 127\\.0\\.0\\.1:(\\d+)\n");
-    std::smatch port;
-    for (int wait = 0; wait < 100 && !std::regex_search(program_.output, port, listening); ++wait) {
-      program_.waitFor("\n\n", std::chrono::milliseconds(20));
-    }
-    if (std::regex_search(program_.output, port, listening)) {
-      port_ = std::stoi(port[1]);
-      client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
-      client_->set_read_timeout(10);
-    }
-  }
-
-  // Keeps the log pipe from filling; from one thread at a time.
-  void drain() { program_.waitFor("\n", std::chrono::milliseconds(1)); }
-
-  std::string post(const std::string& path, const Json& body) {
-    drain();
-    return client_ ? postWith(*client_, path, body) : "";
-  }
-  static std::string postWith(httplib::Client& client, const std::string& path, const Json& body) {
-    const auto answer = client.Post("/" + path, wire::compact(body), "text/html");
-    return answer ? answer->body : "";
-  }
-  int port() const { return port_; }
-  Json state(const Searcher& s) {
-    return wire::parse(post(kMatchState, Json{{"userID", std::to_string(s.id)}, {"sk", s.key}}));
-  }
-  std::string act(const Searcher& s, long long match) {
-    return post("battle/classes/act/", Json{{"actUserID", std::to_string(s.id)},
-                                            {"actions", wire::compact(scriptedTurn(state(s), s.id))},
-                                            {"match_id", std::to_string(match)},
-                                            {"sk", s.key}});
-  }
-
- private:
-  Started program_;
-  int port_ = 0;
-  std::unique_ptr<httplib::Client> client_;
-};
 
 // Two new players in a quick match; the first opens it. The match id.
 long long startMatch(Running& server, const std::string& names, std::vector<Searcher>& players) {
@@ -102,7 +57,8 @@ TEST(BattleCrash, AKilledServerLosesNoAnsweredTurnAndTheMatchGoesOn) {
   const std::filesystem::path pack = builtPack();
   if (!std::filesystem::exists(pack / "forge.stamp")) GTEST_SKIP() << "the content pack is not built: " << pack;
   TempDir data;
-  auto server = std::make_unique<Running>(data.path(), pack);
+  TestStore store(data.path());
+  auto server = std::make_unique<Running>(data.path(), pack, store.address());
   std::vector<Searcher> players;
   const long long match = startMatch(*server, "Duel", players);
 
@@ -111,7 +67,7 @@ TEST(BattleCrash, AKilledServerLosesNoAnsweredTurnAndTheMatchGoesOn) {
   ASSERT_EQ(answered.value("turn", -1), 4);
 
   server.reset();  // SIGKILL
-  server = std::make_unique<Running>(data.path(), pack);
+  server = std::make_unique<Running>(data.path(), pack, store.address());
   const Json after = server->state(players[0]);
   EXPECT_EQ(after["turn"], 4);
   EXPECT_EQ(after["users_state"], answered["users_state"]);
@@ -122,7 +78,8 @@ TEST(BattleCrash, KilledUnderLoadEveryMatchKeepsItsAnsweredTurnsAndGoesOn) {
   const std::filesystem::path pack = builtPack();
   if (!std::filesystem::exists(pack / "forge.stamp")) GTEST_SKIP() << "the content pack is not built: " << pack;
   TempDir data;
-  auto server = std::make_unique<Running>(data.path(), pack);
+  TestStore store(data.path());
+  auto server = std::make_unique<Running>(data.path(), pack, store.address());
   constexpr int kMatches = 8;
   std::vector<Searcher> players;
   std::vector<long long> matches;
@@ -162,7 +119,7 @@ TEST(BattleCrash, KilledUnderLoadEveryMatchKeepsItsAnsweredTurnsAndGoesOn) {
   for (std::thread& thread : threads) thread.join();
 
   EXPECT_EQ(answered.size(), static_cast<std::size_t>(kMatches)) << "every match played before the kill";
-  server = std::make_unique<Running>(data.path(), pack);
+  server = std::make_unique<Running>(data.path(), pack, store.address());
   for (int m = 0; m < kMatches; ++m) {
     SCOPED_TRACE(m);
     const Json seen = server->state(players[2 * m]);

@@ -13,10 +13,10 @@
 #include "FixturePack.h"
 #include "TempDir.h"
 #include "TestServer.h"
+#include "TestStore.h"
 #include "server/Services.h"
 #include "server/core/accounts/SecretKey.h"
 #include "server/core/catalog/CatalogLoader.h"
-#include "server/store/SqliteStore.h"
 #include "wire/CompactJson.h"
 #include "wire/Proof.h"
 
@@ -32,12 +32,12 @@ class GameServer {
                       server::Clock clock = server::systemUnixSeconds)
       : catalog_(pack ? server::catalog::loadCatalog(*pack) : load(pack_)),
         settings_(settingsFor(data_)),
-        store_(server::store::databaseFile(data_.path())),
+        store_(data_.path()),
         services_(store_, catalog_, settings_, server::accounts::loadSecretKey(settings_.secretFile), std::move(clock)),
         router_(routes(services_)),
         server_(router_) {}
 
-  server::store::Store& store() { return store_; }
+  TestStore& store() { return store_; }
   server::Services& services() { return services_; }
   const server::Settings& settings() const { return settings_; }
   const server::catalog::Catalog& catalog() const { return catalog_; }
@@ -103,7 +103,7 @@ class GameServer {
   TempDir data_;
   const server::catalog::Catalog catalog_;
   const server::Settings settings_;
-  server::store::SqliteStore store_;
+  TestStore store_;
   server::Services services_;
   const server::api::Router router_;
   TestServer server_;

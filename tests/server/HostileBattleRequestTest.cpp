@@ -32,10 +32,10 @@ class HostileBattleRequests : public BattleServer {
   // Everything the battle paths may change.
   std::string snapshot() {
     std::string all;
-    for (const char* sql : {"SELECT id_match || state FROM matches ORDER BY id_match",
-                            "SELECT id_match || message_id || content FROM match_messages ORDER BY id_match, seq",
-                            "SELECT id_match FROM match_history", "SELECT id_user || id_match FROM match_players",
-                            "SELECT id_user || xp || win || lose || streak FROM users ORDER BY id_user"}) {
+    for (const char* sql : {"SELECT id_match || ' ' || state FROM matches ORDER BY id_match",
+                            "SELECT id_match || ' ' || message_id || ' ' || content FROM match_messages ORDER BY id_match, seq",
+                            "SELECT id_match FROM match_history", "SELECT id_user || ' ' || id_match FROM match_players",
+                            "SELECT id_user || ' ' || xp || ' ' || win || ' ' || lose || ' ' || streak FROM users ORDER BY id_user"}) {
       for (const auto& row : server->store().query(sql)) all += row.text(0) + "\n";
     }
     return all;

@@ -60,4 +60,14 @@ TEST_F(ServerStart, RefusesASecretThatIsAFifoAtOnce) {
   EXPECT_NE(server.output.find("is not a plain file"), std::string::npos) << server.output;
 }
 
+// A database that cannot be reached ends the start with a message that keeps the password out.
+TEST_F(ServerStart, RefusesAStoreItCannotReachWithoutShowingItsPassword) {
+  Started server({"--listen", "127.0.0.1:0", "--data", (root.path() / "data").string(), "--content",
+                  pack.path().string(), "--store", "postgresql://triad:hunter2@127.0.0.1:1/triad?connect_timeout=5"});
+  EXPECT_EQ(server.exitCode(30s), 1);
+  server.waitFor("never", 1s);
+  EXPECT_NE(server.output.find("store: postgresql: cannot connect"), std::string::npos) << server.output;
+  EXPECT_EQ(server.output.find("hunter2"), std::string::npos) << server.output;
+}
+
 }  // namespace

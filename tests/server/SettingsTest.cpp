@@ -126,6 +126,8 @@ const BadCase kBadCases[] = {
     {{"--max-body", "0"}, nullptr, "max-body: expected a whole number"},
     {{"--max-connections", "ten"}, nullptr, "max-connections: expected a whole number"},
     {{"--max-json-depth", "0"}, nullptr, "max-json-depth: expected a whole number"},
+    {{"--store", "mysql://triad@db/triad"}, nullptr, "store: expected a postgresql:// address"},
+    {{"--store-pool", "0"}, nullptr, "store-pool: expected a whole number from 1 to 10000, got '0'"},
 };
 
 TEST(Settings, RefusesBadFlagsAndValues) {
@@ -187,6 +189,26 @@ TEST(Settings, ReadsTheHttpSettings) {
       server::Environment{home.path().string(), "", ""});
   ASSERT_TRUE(given.settings) << given.error;
   expectHttpSettings(given.settings->http, {2, 2s, 5s, 7s, 100, 200, 4096, 50, 8});
+}
+
+TEST(Settings, ReadsTheStoreSettings) {
+  TempDir home;
+  const auto defaults = server::parseSettings({"--data", "/srv/triad"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(defaults.settings) << defaults.error;
+  EXPECT_EQ(defaults.settings->store, "") << "SQLite in the data folder";
+  EXPECT_EQ(defaults.settings->storePool, 8);
+
+  writeFile(home.path() / ".config/triad/triad-server.conf", "store = postgresql://triad@db.example:5432/triad\n");
+  const auto given = server::parseSettings({"--store-pool", "20"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(given.settings) << given.error;
+  EXPECT_EQ(given.settings->store, "postgresql://triad@db.example:5432/triad");
+  EXPECT_EQ(given.settings->storePool, 20);
+
+  // A refused address may hold a password: the message does not repeat it.
+  const auto refused = server::parseSettings({"--store", "pgsql://triad:hunter2@db/triad"},
+                                             server::Environment{home.path().string(), "", ""});
+  EXPECT_FALSE(refused.settings);
+  EXPECT_EQ(refused.error.find("hunter2"), std::string::npos) << refused.error;
 }
 
 TEST(Settings, NeedsSomeDataDirectory) {

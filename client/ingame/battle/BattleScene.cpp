@@ -3,20 +3,21 @@
 #include <QDateTime>
 #include <QTimer>
 
-#include "ingame/battle/BattleSlots.h"
-#include "ingame/battle/BattleStateCheck.h"
 #include "data/ranks/Ranks.h"
 #include "data/users/User.h"
-#include "singletons/LoggedUser.h"
-#include "ingame/battle/panels/ChakraPool.h"
-#include "ingame/battle/panels/EnemyCharacterPanel.h"
-#include "ingame/battle/panels/UserCharacterPanel.h"
+#include "ingame/battle/BattleSlots.h"
+#include "ingame/battle/BattleStateCheck.h"
 #include "ingame/battle/EndReply.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
+#include "ingame/battle/panels/ChakraPool.h"
+#include "ingame/battle/panels/EffectsHold.h"
+#include "ingame/battle/panels/EnemyCharacterPanel.h"
+#include "ingame/battle/panels/UserCharacterPanel.h"
 #include "ingame/main/battle/SearchRequests.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
 #include "singletons/Requests.h"
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
@@ -51,6 +52,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
   connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
   connect(this, &BattleScene::matchEnded, this, &BattleScene::leaveAfterTheEnd);
+  auto* effectsHold = new EffectsHold(*this, this);
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;
     if (slot < 3) {
@@ -60,6 +62,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
     }
     _panels[slot]->setObjectName(QStringLiteral("Character%1").arg(slot % 3 + 1));
     team->layout()->addWidget(_panels[slot]);
+    effectsHold->follow(*_panels[slot]);
   }
   setUpFrame();
   services().battleManager().set_during_match(true);

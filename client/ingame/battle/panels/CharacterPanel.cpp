@@ -31,6 +31,7 @@ const QRect kBackgroundRect(7, 46, 90, 90);
 const QRect kRankRect(2, 2, 26, 26);
 const QRect kFaceBarRect(7, 93, 90, 14);
 const QRect kRenderBarRect(4, 124, 97, 14);
+constexpr int kFaceModeHeight = 108;
 
 QLabel* picture(QWidget* parent, const char* name, const QRect& geometry) {
   auto* label = new QLabel(parent);
@@ -60,6 +61,7 @@ CharacterPanel::CharacterPanel(const char* backgroundOption, bool deadTargettabl
     : QWidget(parent), dead_targettable(deadTargettableAtStart), _backgroundOption(backgroundOption) {
   buildPictureBlock();
   _effects = new EffectsRow(order, this);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   toggle_render_facepic(facepicOption());
 }
 
@@ -68,7 +70,7 @@ CharacterPanel::~CharacterPanel() = default;
 void CharacterPanel::buildPictureBlock() {
   _holder = new QWidget(this);
   _holder->setObjectName(QStringLiteral("PictureHolder"));
-  _holder->setFixedSize(kRender.width(), kRender.height() + kRenderDrop);
+  _holder->setFixedWidth(kRender.width());
   _block = new QWidget(_holder);
   _block->setObjectName(QStringLiteral("Facepic"));
   _block->setGeometry(kRenderRect);
@@ -155,7 +157,7 @@ void CharacterPanel::updateCharacterState(const wire::Json& entry) {
 }
 
 void CharacterPanel::toggle_render_facepic(bool old) {
-  _oldFacepics = old;
+  _holder->setFixedHeight(old ? kFaceModeHeight : kRender.height() + kRenderDrop);
   _block->move(0, old ? 0 : kRenderDrop);
   _faceHealth->setVisible(old);
   const bool shown = !dead || targetHealth() > 0;

@@ -93,7 +93,6 @@ class CharacterPanel : public QWidget {
   void buildPictureBlock();
 
   const char* _backgroundOption;
-  bool _oldFacepics = false;
   QString _lastAnimation;
   QWidget* _holder;
   QWidget* _block;

@@ -12,7 +12,7 @@ EffectsRow::EffectsRow(Order order, QWidget* parent) : QWidget(parent), _order(o
   _layout = new QHBoxLayout(this);
   _layout->setContentsMargins(0, 0, 0, 0);
   _layout->setSpacing(2);
-  _layout->addStretch();
+  _layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setMinimumHeight(26);
 }
 
@@ -51,7 +51,7 @@ EffectIcon* EffectsRow::place() {
     _layout->insertWidget(0, icon);
   } else {
     _icons.append(icon);
-    _layout->insertWidget(int(_icons.size()) - 1, icon);
+    _layout->addWidget(icon);
   }
   return icon;
 }

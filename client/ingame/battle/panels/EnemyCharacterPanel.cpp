@@ -21,7 +21,7 @@ EnemyCharacterPanel::EnemyCharacterPanel(QWidget* parent)
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
   layout->addWidget(pictureHolder(), 0, Qt::AlignHCenter);
-  layout->addWidget(&effects());
+  layout->addWidget(&effects(), 0, Qt::AlignHCenter);
 }
 
 bool EnemyCharacterPanel::refuses(qint64 targetType, const QStringList& kinds) {

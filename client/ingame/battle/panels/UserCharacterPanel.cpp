@@ -54,7 +54,7 @@ UserCharacterPanel::UserCharacterPanel(QWidget* parent)
   column->addWidget(_skillsRow, 0, Qt::AlignLeft);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(pictureHolder(), 0, Qt::AlignTop);
+  layout->addWidget(pictureHolder(), 0, Qt::AlignBottom);
   layout->addLayout(column);
 }
 

@@ -7,17 +7,21 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "data/characters/Character.h"
 #include "data/options/OptionsStore.h"
 #include "data/skills/Skill.h"
 #include "ingame/battle/panels/BattleHealthBar.h"
 #include "ingame/battle/panels/PanelPictures.h"
 #include "ingame/battle/panels/SkillButton.h"
+#include "platform/FrameClock.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
 
 namespace {
 
+constexpr double kRowSpeed = 165.0;  // px per second
 const QString kRowStyle = QStringLiteral("#Skills { background: %1; border: 1px solid rgba(255, 255, 255, 60);"
                                          " border-radius: 4px; }");
 
@@ -33,7 +37,7 @@ UserCharacterPanel::UserCharacterPanel(QWidget* parent)
   list->setSpacing(3);
   _selected = new QLabel(_skillsRow);
   _selected->setObjectName(QStringLiteral("Selected"));
-  _selected->setFixedSize(SkillButton::kSize, SkillButton::kSize);
+  _selected->setFixedSize(0, SkillButton::kSize);
   _selected->setScaledContents(true);
   _selected->setStyleSheet(QStringLiteral("#Selected { border: 1px dashed rgba(255, 255, 255, 120); border-radius: 3px; }"));
   _selected->installEventFilter(this);
@@ -130,13 +134,31 @@ void UserCharacterPanel::retractScroll() {
   skill_return();
   if (targetHealth() <= 0) return;
   scroll_retract = true;
-  _selected->show();
+  moveRow();
 }
 
 void UserCharacterPanel::contractScroll() {
   skill_return();
   scroll_retract = false;
-  _selected->hide();
+  moveRow();
+}
+
+void UserCharacterPanel::moveRow() {
+  if (_rowMoving) return;
+  _rowMoving = true;
+  _selected->show();
+  connect(&services().frameClock(), &FrameClock::tick, this, &UserCharacterPanel::onRowFrame);
+}
+
+void UserCharacterPanel::onRowFrame(double elapsedSeconds) {
+  const double end = scroll_retract ? SkillButton::kSize : 0.0;
+  const double step = kRowSpeed * elapsedSeconds;
+  _selectedWidth = end > _selectedWidth ? std::min(end, _selectedWidth + step) : std::max(end, _selectedWidth - step);
+  _selected->setFixedWidth(static_cast<int>(_selectedWidth));
+  if (_selectedWidth != end) return;
+  _rowMoving = false;
+  disconnect(&services().frameClock(), &FrameClock::tick, this, &UserCharacterPanel::onRowFrame);
+  _selected->setVisible(end > 0);
 }
 
 void UserCharacterPanel::move_to_selected(SkillButton& button) {

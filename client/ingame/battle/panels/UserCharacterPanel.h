@@ -56,10 +56,16 @@ class UserCharacterPanel : public CharacterPanel {
  private:
   // The character lives, it is the own turn and no skill of the panel is chosen.
   bool choosing() const;
+  // The row glides open or shut on the frame clock: the Selected slot's width moves toward
+  // a button's width or 0.
+  void moveRow();
+  void onRowFrame(double elapsedSeconds);
   void unlockButtons();
 
   QFrame* _skillsRow;
   QLabel* _selected;
   std::array<SkillButton*, 4> _skills{};
   ChakraPool _chakraPool{};
+  double _selectedWidth = 0.0;
+  bool _rowMoving = false;
 };

@@ -24,6 +24,7 @@ class UserCharacterPanelTest : public QObject {
   void transformArt();
   void renderBackground_data();
   void renderBackground();
+  void rowGlidesOpenAndShut();
   void newSkillRebuildsTheButton();
   void pressesAreReported();
 };
@@ -213,6 +214,22 @@ void UserCharacterPanelTest::renderBackground() {
   const QPixmap expected = atlasPicture(globals.characters().render_backgroundpics, cell, {90, 90});
   QVERIFY(!expected.isNull());
   QCOMPARE(view.panel.findChildren<QLabel*>("Background").value(0)->pixmap().toImage(), expected.toImage());
+}
+
+void UserCharacterPanelTest::rowGlidesOpenAndShut() {
+  Panel shown;
+  shown.apply(PanelFixture::member(100), true);
+  QWidget* selected = shown.panel.findChild<QWidget*>("Selected");
+  QCOMPARE(selected->width(), 0);
+  shown.fixture.frames(1, 0.2);
+  QCOMPARE(selected->width(), 33);  // 165 px per second
+  shown.fixture.frames(1, 10.0);
+  QCOMPARE(selected->width(), shown.panel.skill(0).width());
+  shown.panel.lockAll();
+  shown.fixture.frames(1, 0.2);
+  QCOMPARE(selected->width(), shown.panel.skill(0).width() - 33);
+  shown.fixture.frames(1, 10.0);
+  QVERIFY(selected->isHidden());
 }
 
 void UserCharacterPanelTest::newSkillRebuildsTheButton() {

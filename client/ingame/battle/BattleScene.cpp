@@ -3,15 +3,21 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include "data/ranks/Ranks.h"
+#include "data/users/User.h"
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleStateCheck.h"
-#include "ingame/battle/CharacterPanel.h"
 #include "ingame/battle/EndReply.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
+#include "ingame/battle/panels/ChakraPool.h"
+#include "ingame/battle/panels/EffectsHold.h"
+#include "ingame/battle/panels/EnemyCharacterPanel.h"
+#include "ingame/battle/panels/UserCharacterPanel.h"
 #include "ingame/main/battle/SearchRequests.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
 #include "singletons/Requests.h"
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
@@ -46,11 +52,17 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
   connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
   connect(this, &BattleScene::matchEnded, this, &BattleScene::leaveAfterTheEnd);
+  auto* effectsHold = new EffectsHold(*this, this);
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;
-    _panels[slot] = new CharacterPanel(team);
+    if (slot < 3) {
+      _panels[slot] = _ownPanels[slot] = new UserCharacterPanel(team);
+    } else {
+      _panels[slot] = new EnemyCharacterPanel(team);
+    }
     _panels[slot]->setObjectName(QStringLiteral("Character%1").arg(slot % 3 + 1));
     team->layout()->addWidget(_panels[slot]);
+    effectsHold->follow(*_panels[slot]);
   }
   setUpFrame();
   services().battleManager().set_during_match(true);
@@ -82,10 +94,12 @@ bool BattleScene::buildTeams() {
     return false;
   }
   const wire::Json enemy = battle.get_enemy();
+  const User* player = services().loggedUser().current_user.get();
+  const Rank* rank = player ? services().ranks().getRank(player->getRank()) : nullptr;
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     CharacterPanel& shown = *_panels[slot];
     shown.character_slot = battle_slots::absoluteSlot(slot, battle.user_is_first());
-    shown.init((slot < 3 ? user : enemy)["team"][slot % 3]["id_character"]);
+    shown.init((slot < 3 ? user : enemy)["team"][slot % 3]["id_character"], slot < 3 ? rank : nullptr);
   }
   return true;
 }
@@ -110,12 +124,20 @@ void BattleScene::showOwnTurn() {
   ui->READY->setText(QString::fromLatin1(kReadyText));
   _clock->toggleTimerTurn(QStringLiteral("user"));
   markActingTeam(kOwnTurnColour, kIdle);
+  // The working pool: the four counts and their sum.
+  ChakraPool pool = chakraFrom(services().battleManager().get_user()["chakra_pool"]);
+  pool[4] = pool[0] + pool[1] + pool[2] + pool[3];
+  for (UserCharacterPanel* own : _ownPanels) {
+    own->setChakraPool(pool);
+    own->unlockAll();
+  }
 }
 
 void BattleScene::showEnemyTurn() {
   ui->READY->setText(QString::fromLatin1(kWaitingText));
   _clock->toggleTimerTurn(QStringLiteral("enemy"));
   markActingTeam(kIdle, kEnemyTurnColour);
+  for (UserCharacterPanel* own : _ownPanels) own->lockAll();
 }
 
 void BattleScene::markActingTeam(const QString& own, const QString& enemy) {

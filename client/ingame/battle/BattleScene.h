@@ -14,6 +14,7 @@ class CharacterPanel;
 class FrameControls;
 class TurnClock;
 class TurnManager;
+class UserCharacterPanel;
 
 namespace Ui {
 class BattleScene;
@@ -59,6 +60,7 @@ class BattleScene : public QWidget {
   std::unique_ptr<Ui::BattleScene> ui;
   FrameControls& _frame;
   std::array<CharacterPanel*, 6> _panels{};
+  std::array<UserCharacterPanel*, 3> _ownPanels{};
   TurnClock* _clock;
   TurnManager* _turnManager;
   QMetaObject::Connection _surrender;

@@ -8,7 +8,7 @@
 #include "data/characters/Characters.h"
 #include "data/users/Users.h"
 #include "ingame/battle/BattleScene.h"
-#include "ingame/battle/CharacterPanel.h"
+#include "ingame/battle/panels/CharacterPanel.h"
 #include "singletons/BattleManager.h"
 #include "singletons/LoggedUser.h"
 

@@ -9,11 +9,11 @@
 
 #include "BattleFixture.h"
 #include "ingame/battle/BattleScene.h"
-#include "ingame/battle/CharacterPanel.h"
 #include "ingame/battle/TurnClock.h"
+#include "ingame/battle/panels/BattleHealthBar.h"
+#include "ingame/battle/panels/CharacterPanel.h"
 #include "platform/FrameClock.h"
 #include "singletons/BattleManager.h"
-#include "window/options/AnimatedHealthBar.h"
 #include "wire/CompactJson.h"
 
 Q_DECLARE_METATYPE(wire::Json)

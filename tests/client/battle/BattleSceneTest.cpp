@@ -6,9 +6,9 @@
 
 #include "BattleFixture.h"
 #include "ingame/battle/BattleScene.h"
-#include "ingame/battle/CharacterPanel.h"
+#include "ingame/battle/panels/BattleHealthBar.h"
+#include "ingame/battle/panels/CharacterPanel.h"
 #include "singletons/BattleManager.h"
-#include "window/options/AnimatedHealthBar.h"
 
 Q_DECLARE_METATYPE(wire::Json)
 

@@ -273,6 +273,7 @@ void ClanProfilePage::loadClan(const std::shared_ptr<Clan>& clan) {
     return;
   }
   lockSearch(true);
+  setMessage(QString());
   const int load = ++_load;
   _current = clan;
   _roles.clear();
@@ -299,8 +300,8 @@ void ClanProfilePage::fillTexts(const Clan& clan) {
   ui->Abbreviation->setText(bold(QStringLiteral("ABBREVIATION:"), RichText::escapeMarkup(clan.getAbbreviation())));
   ui->Created->setText(bold(QStringLiteral("CREATED ON:"), clan.getCreatedTime()));
   ui->Ladder->setText(bold(QStringLiteral("LADDER RANK:"), clan.getLadderRank()));
-  ui->Level->setText(QStringLiteral("Lv. %1").arg(clan.getLevel()));
-  ui->ProgressBar->setValue(static_cast<int>(wire::levelProgress(clan.getXP())));
+  ui->ClanLevel->setText(QStringLiteral("Lv. %1").arg(clan.getLevel()));
+  ui->ClanProgressBar->setValue(static_cast<int>(wire::levelProgress(clan.getXP())));
   ui->Wins->setText(bold(QStringLiteral("WINS:"), QString::number(clan.getWins())));
   ui->Losses->setText(bold(QStringLiteral("LOSES:"), QString::number(clan.getLoses())));
   ui->WinPercentage->setText(bold(QStringLiteral("WIN PERCENTAGES:"), winPercentage(clan.getWins(), clan.getLoses())));

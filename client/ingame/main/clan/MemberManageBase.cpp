@@ -27,6 +27,7 @@ MemberManageBase::MemberManageBase(QWidget* parent)
   _name->setTextFormat(Qt::PlainText);
   _remove->setObjectName(QStringLiteral("Remove"));
   _picker->setObjectName(QStringLiteral("RolePicker"));
+  _picker->setFixedWidth(130);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(4, 2, 4, 2);
   line->addWidget(_name, 1);

@@ -46,14 +46,19 @@ RoleManageBase::RoleManageBase(QWidget* parent)
   _nameTimer->setObjectName(QStringLiteral("NameTimer"));
   _nameTimer->setSingleShot(true);
   _nameTimer->setInterval(kNameDelayMs);
+  // Fixed widths keep the rows' controls in columns.
+  _name->setFixedWidth(150);
+  _baseRole->setFixedWidth(120);
+  _removeRole->setFixedWidth(80);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(4, 2, 4, 2);
-  line->addWidget(_name, 1);
+  line->addWidget(_name);
   line->addWidget(_xp);
   line->addWidget(_invite);
   line->addWidget(_manage);
   line->addWidget(_baseRole);
   line->addWidget(_removeRole);
+  line->addStretch();
   connect(_xp, &QCheckBox::toggled, this, &RoleManageBase::_on_XP_toggled);
   connect(_invite, &QCheckBox::toggled, this, &RoleManageBase::_on_Invite_toggled);
   connect(_manage, &QCheckBox::toggled, this, &RoleManageBase::_on_Manage_toggled);

@@ -111,6 +111,9 @@ void ClanManageTest::memberRowsFollowTheRoleBases() {
   if (listed.size() == 5 && listed[1] == "Member") listed.swapItemsAt(1, 2);
   QCOMPARE(listed, offered);
   QCOMPARE(picker->currentText(), selected);
+  // Filling the pickers sent nothing.
+  QTest::qWait(100);
+  QCOMPARE(clan.requestsOn("set/clan/change_role/"), 0);
 }
 
 void ClanManageTest::aRoleChangeStaysOnlyWhenStored_data() {

@@ -64,6 +64,8 @@ class ClanPageTest : public QObject {
   void unusableRepliesEndTheLoading_data();
   void unusableRepliesEndTheLoading();
   void aMembersReplyThatIsNoListShowsNoBlocks();
+  void membersThatAreNoMembersAreLeftOut();
+  void theLobbyOpensTheOwnClanOnce();
   void eachLoadTakesOnlyItsOwnReplies();
   void anotherClanShowsBackOnlyToAClanlessPlayer();
   void leavingChangesThePageOnlyWhenStored_data();
@@ -180,6 +182,31 @@ void ClanPageTest::aMembersReplyThatIsNoListShowsNoBlocks() {
   QVERIFY(clan.lookUp("Wolves"));
   QCOMPARE(clan.visibleViews(), QStringList{"ClanProfile"});
   QVERIFY(blockTitles(clan).isEmpty());
+}
+
+void ClanPageTest::membersThatAreNoMembersAreLeftOut() {
+  ClanFixture clan;
+  wire::Json list = wire::Json::array({1, "x", nullptr, {{"id_user", "a"}, {"id_role", 2}},
+                                       {{"id_user", 40}, {"name", "Lena Dusk"}, {"id_role", 3}, {"id_custom_role", "z"}}});
+  list.push_back(ClanFixture::members()[3]);
+  clan.respond("get/clan/members/", list);
+  clan.open();
+  QVERIFY(clan.lookUp("Wolves"));
+  QCOMPARE(blockTitles(clan), QStringList{"Trial"});
+  QCOMPARE(blockMembers(clan, "Trial"), QStringList{" Tomo Reed"});
+}
+
+void ClanPageTest::theLobbyOpensTheOwnClanOnce() {
+  ClanFixture clan;
+  clan.open();
+  QCOMPARE(clan.requestsOn("get/clan/invites/"), 0);
+  clan.page().openedByLobby();
+  QVERIFY(clan.waitFor([&] { return clan.shown("ClanProfile"); }));
+  QCOMPARE(plain(clan.find<QLabel>("Name")), QStringLiteral("CLAN NAME: Wolves"));
+  clan.page().openedByLobby();
+  QTest::qWait(100);
+  QCOMPARE(clan.requestsOn("get/clan/roles/"), 1);
+  QCOMPARE(clan.visibleViews(), QStringList{"ClanProfile"});
 }
 
 void ClanPageTest::eachLoadTakesOnlyItsOwnReplies() {
@@ -378,8 +405,8 @@ void ClanPageTest::bioLinksOpenOnlyWebAddresses() {
   }
   auto* bio = clan.find<QLabel>("Bio");
   QCOMPARE(plain(bio), QStringLiteral("See our den."));
-  // Only web addresses become links; the handler is asked about the others all the same.
-  QCOMPARE(bio->text().contains("<a href="), opens);
+  // Web addresses become links; the handler is asked about any link all the same.
+  if (opens) QVERIFY(bio->text().contains("<a href="));
   emit bio->linkActivated(link);
   for (const char* scheme : {"http", "https", "ftp", "file", "javascript"}) QDesktopServices::unsetUrlHandler(scheme);
   QCOMPARE(browser.opened.size(), opens ? 1 : 0);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -24,6 +23,7 @@
 #include "ingame/main/clan/CreateClan.h"
 #include "ingame/main/clan/InviteClanBase.h"
 #include "ingame/main/clan/InviteMemberBase.h"
+#include "ingame/main/clan/LevelLine.h"
 #include "ingame/main/clan/MemberManageBase.h"
 #include "ingame/main/clan/RoleBase.h"
 #include "ingame/main/clan/RoleManageBase.h"
@@ -34,7 +34,6 @@
 #include "ui_ClanProfilePage.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
-#include "wire/Level.h"
 
 namespace {
 
@@ -300,8 +299,7 @@ void ClanProfilePage::fillTexts(const Clan& clan) {
   ui->Abbreviation->setText(bold(QStringLiteral("ABBREVIATION:"), RichText::escapeMarkup(clan.getAbbreviation())));
   ui->Created->setText(bold(QStringLiteral("CREATED ON:"), clan.getCreatedTime()));
   ui->Ladder->setText(bold(QStringLiteral("LADDER RANK:"), clan.getLadderRank()));
-  ui->ClanLevel->setText(QStringLiteral("Lv. %1").arg(clan.getLevel()));
-  ui->ClanProgressBar->setValue(static_cast<int>(wire::levelProgress(clan.getXP())));
+  ui->ClanLevelLine->setXP(clan.getXP());
   ui->Wins->setText(bold(QStringLiteral("WINS:"), QString::number(clan.getWins())));
   ui->Losses->setText(bold(QStringLiteral("LOSES:"), QString::number(clan.getLoses())));
   ui->WinPercentage->setText(bold(QStringLiteral("WIN PERCENTAGES:"), winPercentage(clan.getWins(), clan.getLoses())));
@@ -438,6 +436,7 @@ void ClanProfilePage::_on_Back_pressed() {
 }
 
 void ClanProfilePage::_on_Leave_pressed() {
+  if (_current == nullptr) return;
   const User* user = player();
   const bool leader = user != nullptr && showsOwnClan() && user->getClanRoleBase() == ClanRoles::kLeaderBase;
   if (leader && leaveMemberCount == 0) {
@@ -515,6 +514,7 @@ void ClanProfilePage::_on_BioTimer_timeout() {
                      [this, bio](const QString& reply) {
                        _bioTimer->stop();
                        if (!ClanRequests::stored(reply)) return setMessage(kNotStored);
+                       setMessage(QString());
                        const User* own = player();
                        if (showsOwnClan() && own->getClanPermission("manage")) {
                          ui->Bio->setText(RichText::toQtRichText(bioMarkup(bio)));

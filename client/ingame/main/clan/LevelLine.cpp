@@ -9,8 +9,8 @@
 LevelLine::LevelLine(QWidget* parent) : QWidget(parent), _level(new QLabel(this)), _bar(new QProgressBar(this)) {
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 0, 0, 0);
-  _level->setObjectName(QStringLiteral("Level"));
-  _bar->setObjectName(QStringLiteral("ProgressBar"));
+  _level->setObjectName(QStringLiteral("LevelLabel"));
+  _bar->setObjectName(QStringLiteral("LevelBar"));
   _bar->setTextVisible(false);
   _bar->setMaximumHeight(10);
   line->addWidget(_level);

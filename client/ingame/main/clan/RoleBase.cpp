@@ -11,6 +11,7 @@ RoleBase::RoleBase(QWidget* parent) : QFrame(parent), _title(new QLabel(this)), 
   setProperty("panel", true);
   _title->setObjectName(QStringLiteral("Title"));
   _title->setTextFormat(Qt::PlainText);
+  _title->setProperty("role", QStringLiteral("subtitle"));
   _based->setObjectName(QStringLiteral("BasedOn"));
   auto* box = new QVBoxLayout(this);
   box->addWidget(_title);

@@ -47,9 +47,8 @@ RoleManageBase::RoleManageBase(QWidget* parent)
   _nameTimer->setSingleShot(true);
   _nameTimer->setInterval(kNameDelayMs);
   // Fixed widths keep the rows' controls in columns.
-  _name->setFixedWidth(150);
-  _baseRole->setFixedWidth(120);
-  _removeRole->setFixedWidth(80);
+  _name->setFixedWidth(100);
+  _baseRole->setFixedWidth(110);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(4, 2, 4, 2);
   line->addWidget(_name);

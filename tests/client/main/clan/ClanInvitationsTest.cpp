@@ -66,7 +66,7 @@ void ClanInvitationsTest::aClanlessPlayerSeesTheInvitations() {
   QVERIFY(clan.waitFor([&] { return inviteNames(clan).size() == 2; }));
   QCOMPARE(inviteNames(clan), (QStringList{" Ravens", " Owls && Co"}));
   QCOMPARE(clan.bodiesOf("get/clan/invites/").front(), (wire::Json{{"userID", 21}, {"sk", "sk-21"}}));
-  QCOMPARE(inviteRow(clan, 0)->findChild<QLabel*>("Level")->text(), QStringLiteral("Lv. 2"));
+  QCOMPARE(inviteRow(clan, 0)->findChild<QLabel*>("LevelLabel")->text(), QStringLiteral("Lv. 2"));
   // The row's name opens the clan.
   clan.serveClan(ClanFixture::clan(9, "Ravens"));
   clan.press(inviteRow(clan, 0)->findChild<QPushButton*>("Name"));

@@ -94,6 +94,7 @@ void ClanPageTest::ownClanShowsTextsButtonsAndRoleBlocks() {
   QCOMPARE(plain(clan.find<QLabel>("Losses")), QStringLiteral("LOSES: 0"));
   QCOMPARE(plain(clan.find<QLabel>("Experience")), QStringLiteral("EXPERIENCE POINTS: 0 XP"));
   QCOMPARE(plain(clan.find<QLabel>("Bio")), QStringLiteral("Wolves's Bio"));
+  QCOMPARE((clan.inside<QLabel>("ClanLevelLine", "LevelLabel")->text()), QStringLiteral("Lv. 1"));
   // Sorted by base role, highest first; roles without members get no block; a member with a
   // custom role is listed under it only.
   QCOMPARE(blockTitles(clan), (QStringList{"Clan Leader", "Captain", "Scout", "Trial"}));
@@ -103,7 +104,7 @@ void ClanPageTest::ownClanShowsTextsButtonsAndRoleBlocks() {
   QCOMPARE(scout->findChild<QLabel*>("BasedOn")->text(), QStringLiteral("based on Member"));
   QCOMPARE(scout->findChild<QLabel*>("Joined")->text(), QStringLiteral(" Joined: 03/07/2021 09:05"));
   QCOMPARE(scout->findChild<QLabel*>("Contribution")->text(), QStringLiteral(" Contribution: 120XP"));
-  QCOMPARE(scout->findChild<QLabel*>("Level")->text(), QStringLiteral("Lv. 2"));
+  QCOMPARE(scout->findChild<QLabel*>("LevelLabel")->text(), QStringLiteral("Lv. 2"));
   // A member's button opens the profile.
   QSignalSpy profiles(&clan.page(), &ClanProfilePage::profileRequested);
   clan.press(scout->findChild<QPushButton*>("Name"));

@@ -108,6 +108,11 @@ void LobbyEndToEndTest::registeredPlayerBuildsATeamInTheLobby() {
   // Once the battle page knows no search runs, the team takes edits.
   LobbyControls& controls = *lobby;
   controls.setCurrentQueue(std::nullopt);
+  // The two presses of a pair must fall within 0.2 s of frame time: let the lobby's first,
+  // slow frames pass before the first pair.
+  FrameClock& clock = _services->frameClock();
+  const quint64 settled = clock.frameCount() + 3;
+  QVERIFY(QTest::qWaitFor([&] { return clock.frameCount() >= settled; }, kWait));
   for (const int place : unlocked) doublePress(lobby->findChildren<CharacterSelectionSlot*>().at(place));
   QCOMPARE(controls.currentTeam(), ids.join('|'));
   QCOMPARE(lobby->findChild<QAbstractButton*>("CanStart")->text(), QStringLiteral("READY TO START A GAME"));

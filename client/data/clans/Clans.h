@@ -3,6 +3,7 @@
 // clan without one of its own, and the fetch a clan record needs.
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 #include "data/AccountService.h"
@@ -34,8 +35,13 @@ class Clans : public AccountService {
   // clan object's JSON text, or "\"{}\"" when no clan has the name.
   template <class T>
   void getClanFromName(const QString& name, T* caller, void (T::*method)(const QString&)) {
+    getClanFromName(name, static_cast<QObject*>(caller),
+                    [caller, method](const QString& reply) { (caller->*method)(reply); });
+  }
+  // The same for a one-shot reply: done runs only while guard lives.
+  void getClanFromName(const QString& name, QObject* guard, std::function<void(const QString&)> done) {
     context().requests.server_request(context().url(QStringLiteral("get/clan/")),
-                                      wire::Json{{"clanname", name.toStdString()}}, caller, method);
+                                      wire::Json{{"clanname", name.toStdString()}}, guard, std::move(done));
   }
 
   void loadClanpics(const QString& digest);

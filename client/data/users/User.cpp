@@ -213,6 +213,25 @@ void User::_request_clan_info() {
   }
 }
 
+void User::forgetClan() {
+  if (_clan != nullptr) disconnect(_clan.get(), &Clan::finished_loading, this, &User::_request_clan_info);
+  _clan = nullptr;
+  clan = nullptr;
+  _clanRolePermissions = nullptr;
+}
+
+void User::removeClanInvite(qint64 inviteId) {
+  if (!_clanRolePermissions.is_object()) return;
+  const auto invites = _clanRolePermissions.find("invites");
+  if (invites == _clanRolePermissions.end() || !invites->is_array()) return;
+  for (auto it = invites->begin(); it != invites->end(); ++it) {
+    if (wire::wholeOr(*it, "id_clan_invite", 0) == inviteId) {
+      invites->erase(it);
+      return;
+    }
+  }
+}
+
 void User::_permissions_response(const QString& reply) {
   const wire::Json permissions = wire::parse(reply.toStdString());
   if (permissions.is_object()) _clanRolePermissions = permissions;

@@ -87,6 +87,10 @@ class User : public AccountRecord {
   }
   // Takes _clan as clan and asks for its permissions; with no clan the permissions go.
   void _request_clan_info();
+  // The clan was left or disbanded: the clan, the one loading and the permissions go.
+  void forgetClan();
+  // Takes the first pending invitation with that id out of the clan permissions.
+  void removeClanInvite(qint64 inviteId);
 
  signals:
   void team_updated();

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "data/characters/Character.h"
 #include "data/users/User.h"
@@ -10,6 +9,7 @@
 #include "ingame/main/battle/BattleSearchTick.h"
 #include "ingame/main/battle/SearchingBox.h"
 #include "ingame/main/characters/CharactersPage.h"
+#include "ingame/main/clan/ClanProfilePage.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -33,14 +33,6 @@ const QString sfx_mouse_over = QStringLiteral("sfx_mouse_click");
 // The "menu_icons" sheet: 26 x 26 cells; navigation button i shows the cell at (26 i, 0).
 constexpr int kMenuIconCell = 26;
 
-// The clan page's buttons and views its clanless view hides, and the one it shows.
-const QStringList kClanlessHidden = {QStringLiteral("Back"),       QStringLiteral("Disband"),
-                                     QStringLiteral("Manage"),     QStringLiteral("Leave"),
-                                     QStringLiteral("NotFound"),   QStringLiteral("ClanProfile"),
-                                     QStringLiteral("ClanManage"), QStringLiteral("ClanLeave"),
-                                     QStringLiteral("ClanLeaveLeader"), QStringLiteral("ClanDisband")};
-const QString kClanlessView = QStringLiteral("Clanless");
-
 User* loggedUser() { return services().loggedUser().current_user.get(); }
 
 }  // namespace
@@ -55,17 +47,10 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   _sfxPlayer = sounds.newPlayer(this);
   _sfxPlayer->setObjectName(QStringLiteral("SFXPlayer"));
 
-  // The clan page's script node and its views, which the clan page fills.
-  auto* clanPage = new QWidget(ui->ClanProfile);
-  clanPage->setObjectName(QStringLiteral("ProfilePage"));
-  auto* clanViews = new QVBoxLayout(clanPage);
-  for (const QString& name : kClanlessHidden + QStringList{kClanlessView}) {
-    auto* view = new QWidget(clanPage);
-    view->setObjectName(name);
-    view->hide();
-    clanViews->addWidget(view);
-  }
-  ui->ClanProfileBox->addWidget(clanPage);
+  _clanPage = new ClanProfilePage(*this, ui->ClanProfile);
+  ui->ClanProfileBox->addWidget(_clanPage);
+  connect(_clanPage, &ClanProfilePage::pageWanted, ui->ClanProfile, &QWidget::show);
+  connect(_clanPage, &ClanProfilePage::profileRequested, this, &MainPages::openProfile);
 
   _user = new UserInfo(*this, ui->RightPanel);
   ui->RightPanelBox->insertWidget(0, _user);
@@ -152,18 +137,12 @@ void MainPages::_on_Button_pressed(int index) {
   for (int page = 0; page < kPageCount; ++page) {
     _pages[page]->setVisible(page == index && _pages[page]->isHidden());
   }
-  if (index == kClanProfile) {
-    // A clan already shown stays; the clan page loads the player's own clan itself.
-    const User* user = loggedUser();
-    if (user == nullptr || user->getClan() == nullptr) showClanlessView();
-  }
+  if (index == kClanProfile) _clanPage->openedByLobby();
 }
 
-void MainPages::showClanlessView() {
-  for (const QString& name : kClanlessHidden) {
-    if (QWidget* view = ui->ClanProfile->findChild<QWidget*>(name)) view->hide();
-  }
-  if (QWidget* view = ui->ClanProfile->findChild<QWidget*>(kClanlessView)) view->show();
+void MainPages::openProfile(const QString& /*name*/) {
+  _on_Logo_pressed();
+  ui->UserProfile->show();
 }
 
 void MainPages::_on_Logo_pressed() {

@@ -15,6 +15,7 @@
 class BattlePage;
 class BattleSearchTick;
 class CharactersPage;
+class ClanProfilePage;
 class FrameControls;
 class QLineEdit;
 class QPushButton;
@@ -59,13 +60,14 @@ class MainPages : public QWidget, public LobbyControls {
   void _on_Userpic_pressed();
   void _userinfo_updated();
   void _on_TextBox_sent(QLineEdit* field, const QString& caption);
+  // Where a press on a player's name leads: the profile page, which looks the name up.
+  void openProfile(const QString& name);
 
  private:
   // In the order of the page index.
   QList<QPushButton*> navigationButtons() const;
   void setUpFrame();
   void placePictures();
-  void showClanlessView();
 
   std::unique_ptr<Ui::MainPages> ui;
   FrameControls& _frame;
@@ -73,6 +75,7 @@ class MainPages : public QWidget, public LobbyControls {
   SoundPlayer* _sfxPlayer;
   UserInfo* _user;
   CharactersPage* _charactersPage;
+  ClanProfilePage* _clanPage;
   SearchingBox* _searchingBox;
   BattlePage* _battlePage;
   BattleSearchTick* _battleSearchTick;

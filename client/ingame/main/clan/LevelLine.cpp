@@ -1,0 +1,23 @@
+#include "ingame/main/clan/LevelLine.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "wire/Level.h"
+
+LevelLine::LevelLine(QWidget* parent) : QWidget(parent), _level(new QLabel(this)), _bar(new QProgressBar(this)) {
+  auto* line = new QHBoxLayout(this);
+  line->setContentsMargins(0, 0, 0, 0);
+  _level->setObjectName(QStringLiteral("LevelLabel"));
+  _bar->setObjectName(QStringLiteral("LevelBar"));
+  _bar->setTextVisible(false);
+  _bar->setMaximumHeight(10);
+  line->addWidget(_level);
+  line->addWidget(_bar, 1);
+}
+
+void LevelLine::setXP(qint64 xp) {
+  _level->setText(QStringLiteral("Lv. %1").arg(wire::level(xp)));
+  _bar->setValue(static_cast<int>(wire::levelProgress(xp)));
+}

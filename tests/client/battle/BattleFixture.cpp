@@ -6,6 +6,8 @@
 
 #include "TestRecords.h"
 #include "data/characters/Characters.h"
+#include "data/ranks/Ranks.h"
+#include "data/skills/Skills.h"
 #include "data/users/Users.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/CharacterPanel.h"
@@ -42,6 +44,12 @@ BattleFixture::BattleFixture() {
   for (int k = 0; k < 3; ++k) roster.push_back(named(k + 1, kPlayerTeam[k]));
   for (int k = 0; k < 3; ++k) roster.push_back(named(k + 4, kOpponentTeam[k]));
   loadCached(globals, globals.characters(), wire::RecordKind::Character, roster, &Characters::loadCharacters);
+  // Four skills each, character c owning 4c-3 to 4c.
+  std::vector<wire::Json> skills;
+  for (qint64 id = 1; id <= 4 * 6; ++id) skills.push_back(skillRecord(id, (id + 3) / 4));
+  loadCached(globals, globals.skills(), wire::RecordKind::Skill, skills, &Skills::loadSkills);
+  loadCached(globals, globals.ranks(), wire::RecordKind::Rank, {rankRecord(1)}, &Ranks::loadRanks);
+  respond(kUser, userObject(kPlayer).dump());
   respond(kMatchState, "");
 }
 
@@ -78,6 +86,7 @@ BattleScene& BattleFixture::open() {
   layout->addWidget(_scene);
   _host->resize(1280, 720);
   _host->show();
+  waitFor([&] { return _scene->finished_loading() || !_frame.opened.isEmpty(); });
   return *_scene;
 }
 

@@ -44,6 +44,7 @@ class BattleFixture {
   static inline const QStringList kOpponentTeam = {QStringLiteral("Ash Rider"), QStringLiteral("Cold Lantern"),
                                                    QStringLiteral("Reed Widow")};
   static inline const QString kMatchState = QStringLiteral("battle/classes/match_state/");
+  static inline const QString kUser = QStringLiteral("/get/user/");
 
   BattleFixture();
   ~BattleFixture();
@@ -56,6 +57,7 @@ class BattleFixture {
   static wire::Json& playerOf(wire::Json& state, qint64 user);
 
   void hold(const wire::Json& state);
+  // Builds the screen and waits until its loading gate has passed or it went back to the lobby.
   BattleScene& open();
   void close();
 

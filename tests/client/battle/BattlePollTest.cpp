@@ -215,6 +215,15 @@ void BattlePollTest::stalledTurnIsNudged_data() {
   QTest::newRow("91 s old") << 91 << true;
 }
 
+// The act requests without actions: the nudges, not the turn the clock passes.
+static std::vector<wire::Json> nudgesOf(const BattleFixture& battle) {
+  std::vector<wire::Json> nudges;
+  for (const wire::Json& body : battle.bodiesOf(QStringLiteral("battle/classes/act/"))) {
+    if (!body.contains("actions")) nudges.push_back(body);
+  }
+  return nudges;
+}
+
 void BattlePollTest::stalledTurnIsNudged() {
   QFETCH(int, age);
   QFETCH(bool, nudged);
@@ -230,12 +239,12 @@ void BattlePollTest::stalledTurnIsNudged() {
   QVERIFY(pollNow(battle));
   QVERIFY(pollNow(battle));
   if (nudged) {
-    QVERIFY(BattleFixture::waitFor([&] { return battle.bodiesOf(act).size() == 2; }));
+    QVERIFY(BattleFixture::waitFor([&] { return nudgesOf(battle).size() == 2; }));
     const wire::Json expected{{"actUserID", 21}, {"match_id", "77"}, {"match_type", 1}, {"sk", "sk-21"}};
-    QCOMPARE(QString::fromStdString(battle.bodiesOf(act).front().dump()), QString::fromStdString(expected.dump()));
+    QCOMPARE(QString::fromStdString(nudgesOf(battle).front().dump()), QString::fromStdString(expected.dump()));
   } else {
     QTest::qWait(300);
-    QVERIFY(battle.bodiesOf(act).empty());
+    QVERIFY(nudgesOf(battle).empty());
   }
 }
 

@@ -108,7 +108,8 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   connect(_turnManager, &TurnManager::chatChanged, _chat, &BattleChat::updateChat);
   connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
   connect(this, &BattleScene::matchEnded, this, &BattleScene::leaveAfterTheEnd);
-  connect(_clock, &TurnClock::expired, this, &BattleScene::_on_Timer_timeout);
+  // Queued: a clock set to 0 while a state is applied passes the turn once the state is shown.
+  connect(_clock, &TurnClock::expired, this, &BattleScene::_on_Timer_timeout, Qt::QueuedConnection);
   connect(_gate, &LoadingGate::passed, this, &BattleScene::startMatch);
   connect(_loadingTimer, &QTimer::timeout, this, &BattleScene::_on_LoadingTimer_timeout);
   connect(ui->ExchangeChakra, &QPushButton::clicked, this, &BattleScene::playClick);
@@ -306,6 +307,7 @@ void BattleScene::pass_turn() {
   if (!battle.is_my_turn()) return;
   _frame._f5_set(true);
   battle.set_turn_passed_request(true);
+  _passedTurn = wire::toWhole(battle.matchState().value("turn", wire::Json()));
   for (const wire::Json& chosen : _skillList) _actionList.push_back(chosen);
   const wire::Json session = SearchRequests::sessionBody();
   wire::Json body{{"actUserID", session["userID"]}, {"actions", wire::compact(_actionList)}};
@@ -326,7 +328,7 @@ void BattleScene::pass_turn() {
 }
 
 // A state of the player's next turn may have come first and been shown as the opponent's:
-// once the reply is in, the held state decides again.
+// once the reply is in, such a state is set up as the own turn.
 void BattleScene::on_pass_turn(const QString& reply) {
   BattleManager& battle = services().battleManager();
   battle.set_turn_passed_request(false);
@@ -335,7 +337,8 @@ void BattleScene::on_pass_turn(const QString& reply) {
     return;
   }
   _frame._f5_set(false);
-  if (battle.is_my_turn() && !_ownTurnShown) update_state();
+  const bool newTurn = wire::toWhole(battle.matchState().value("turn", wire::Json())) != _passedTurn;
+  if (newTurn && battle.is_my_turn() && !_ownTurnShown) update_state();
 }
 
 void BattleScene::playClick() { _sounds->play(BattleSounds::Sound::MouseOver); }

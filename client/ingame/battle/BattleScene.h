@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "wire/Json.h"
 
@@ -114,6 +115,8 @@ class BattleScene : public QWidget {
   wire::Json _actionList = wire::Json::array();
   bool _exchanged = false;
   bool _ownTurnShown = false;
+  // The turn last sent by pass_turn.
+  std::optional<long long> _passedTurn;
   // The surrender: pressed and not yet answered with an end.
   bool _surrenderWanted = false;
   bool _surrenderInFlight = false;

@@ -79,6 +79,12 @@ wire::Json& BattleFixture::playerOf(wire::Json& state, qint64 user) {
 void BattleFixture::hold(const wire::Json& state) { services().battleManager().set_matchState(state); }
 
 BattleScene& BattleFixture::open() {
+  build();
+  waitFor([&] { return _scene->finished_loading() || !_frame.opened.isEmpty(); });
+  return *_scene;
+}
+
+BattleScene& BattleFixture::build() {
   close();
   _host = std::make_unique<QWidget>();
   auto* layout = new QVBoxLayout(_host.get());
@@ -86,7 +92,6 @@ BattleScene& BattleFixture::open() {
   layout->addWidget(_scene);
   _host->resize(1280, 720);
   _host->show();
-  waitFor([&] { return _scene->finished_loading() || !_frame.opened.isEmpty(); });
   return *_scene;
 }
 

@@ -59,9 +59,11 @@ class BattleFixture {
   void hold(const wire::Json& state);
   // Builds the screen and waits until its loading gate has passed or it went back to the lobby.
   BattleScene& open();
+  // Builds the screen and returns at once, in the middle of its loading.
+  BattleScene& build();
   void close();
 
-  void respond(const QString& path, const std::string& body) { _server.respond(path, body); }
+  void respond(const QString& path, const std::string& body, int status = 200) { _server.respond(path, body, status); }
   std::vector<wire::Json> bodiesOf(const QString& path) const { return _server.bodiesOf(path); }
   static bool waitFor(const std::function<bool()>& done);
 

@@ -18,7 +18,7 @@ using Values = std::map<std::string, std::string>;
 const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "proof-window",
                              "session-lifetime", "secret",     "threads",       "head-deadline",  "body-deadline",
                              "idle-deadline",  "max-line",      "max-headers",   "max-body",       "max-connections",
-                             "max-json-depth"};
+                             "max-json-depth", "battle-clock-rate"};
 
 bool isKey(const std::string& key) {
   for (const char* known : kKeys) {
@@ -81,6 +81,8 @@ std::optional<long long> parseCount(const std::string& text, long long most) {
 }
 
 // A whole number of seconds from 1 to 10 years' worth.
+constexpr long long kMostClockRate = 1000;
+
 std::optional<long long> parseSeconds(const std::string& text) { return parseCount(text, 10LL * 366 * 24 * 60 * 60); }
 
 // The HTTP engine's settings; an error text or "".
@@ -164,6 +166,7 @@ std::string usageText() {
          "  --max-body BYTES    largest request body (default 1048576; larger: 413)\n"
          "  --max-connections N open connections; more are closed at once (default 10000)\n"
          "  --max-json-depth N  deepest nesting of a request body (default 64)\n"
+         "  --battle-clock-rate N  matches' clocks run N times as fast as the wall clock (default 1)\n"
          "  --config FILE       settings file of 'key = value' lines with the keys above, without \"--\"\n"
          "                      (default $XDG_CONFIG_HOME/triad/triad-server.conf, read if it exists)\n"
          "  --help              this text\n";
@@ -212,6 +215,11 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
     *target = *seconds;
   }
   if (auto it = values.find("secret"); it != values.end()) settings.secretFile = it->second;
+  if (auto it = values.find("battle-clock-rate"); it != values.end()) {
+    const std::optional<long long> rate = parseCount(it->second, kMostClockRate);
+    if (!rate) return failure("battle-clock-rate: expected a whole number from 1 to 1000, got '" + it->second + "'");
+    settings.battleClockRate = *rate;
+  }
   if (std::string error = parseHttpSettings(values, settings.http); !error.empty()) return failure(error);
   if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");
   if (settings.secretFile.empty()) settings.secretFile = settings.dataDir / "secret.key";

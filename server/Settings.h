@@ -22,6 +22,9 @@ struct Settings {
   long long sessionLifetimeSeconds = 7 * 24 * 60 * 60;
   // The server's secret key; empty: "secret.key" in the data directory.
   std::filesystem::path secretFile;
+  // How many times as fast as the wall clock the matches' clocks run (turns, stalls), from
+  // the server's start; 1 but for trying out long waits quickly.
+  long long battleClockRate = 1;
   // The HTTP engine's threads, deadlines and limits.
   api::HttpSettings http;
 };

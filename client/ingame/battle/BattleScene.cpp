@@ -90,13 +90,16 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _surrenderPending->hide();
   ui->VBox->addWidget(_surrenderPending);
   _chat = new BattleChat(ui->BottomContent);
-  ui->BottomLayout->addWidget(_chat);
+  ui->BottomLayout->addWidget(_chat, 1);
+  ui->BottomLayout->setStretch(0, 1);
   _sounds = new BattleSounds(this);
   _gate = new LoadingGate(this);
   _loadingTimer = new QTimer(this);
   _loadingTimer->setObjectName(QStringLiteral("LoadingTimer"));
   _loadingTimer->setSingleShot(true);
-  ui->Overlay->setStyleSheet(QStringLiteral("#Overlay { background-color: rgba(0, 0, 0, 235); }"
+  // Deep navy under everything until the background picture is there; white texts.
+  setStyleSheet(QStringLiteral("#BackgroundImage { background-color: #0b1622; } QLabel { color: #ffffff; }"));
+  ui->Overlay->setStyleSheet(QStringLiteral("#Overlay { background-color: #0b1622; }"
                                             " #OverlayImage { color: white; font-size: 28px; font-weight: bold; }"));
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;

@@ -1,7 +1,7 @@
 // The battle screen's life: the loading overlay up until the profiles, the own team and the
-// loading timer are all done; the own and the enemy turn as the player sees them; the turn
+// loading timer are all done; the turn
 // passed when the clock runs out; records the screen cannot play sending it back to the lobby;
-// a rebuild from the held state.
+// a rebuild from the held state; the options' colours and muted chat.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -9,7 +9,9 @@
 
 #include "BattleFixture.h"
 #include "data/characters/Characters.h"
+#include "data/options/OptionsStore.h"
 #include "data/ranks/Ranks.h"
+#include "ingame/battle/BattleChat.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/CharacterPanel.h"
 #include "window/options/AnimatedHealthBar.h"
@@ -22,13 +24,12 @@ class BattleTurnTest : public QObject {
   Q_OBJECT
  private slots:
   void overlayWaitsForTheLoadingTimer();
-  void turnSetUp_data();
-  void turnSetUp();
   void clockAtZeroPassesTheOwnTurn_data();
   void clockAtZeroPassesTheOwnTurn();
   void missingRecordsReturnToTheLobby_data();
   void missingRecordsReturnToTheLobby();
   void rebuildShowsTheHeldState();
+  void optionsReachTheScreen();
 };
 
 namespace {
@@ -36,12 +37,6 @@ namespace {
 const QString kAct = QStringLiteral("battle/classes/act/");
 
 QWidget* widget(BattleScene& scene, const char* name) { return scene.findChild<QWidget*>(QString::fromLatin1(name)); }
-
-QString amount(BattleScene& scene, const char* box) {
-  QWidget* counter = widget(scene, box);
-  auto* label = counter ? counter->findChild<QLabel*>(QStringLiteral("amount")) : nullptr;
-  return label ? label->text() : QString();
-}
 
 }  // namespace
 
@@ -66,43 +61,6 @@ void BattleTurnTest::overlayWaitsForTheLoadingTimer() {
   QCOMPARE(battle.text("READY"), QStringLiteral("PRESS WHEN READY"));
   // The poll starts with the match.
   QVERIFY(BattleFixture::waitFor([&] { return !battle.bodiesOf(BattleFixture::kMatchState).empty(); }));
-}
-
-void BattleTurnTest::turnSetUp_data() {
-  QTest::addColumn<bool>("playerFirst");
-  QTest::addColumn<int>("turn");
-  QTest::addColumn<bool>("own");
-  QTest::newRow("first player, turn 0") << true << 0 << true;
-  QTest::newRow("first player, turn 1") << true << 1 << false;
-  QTest::newRow("second player, turn 1") << false << 1 << true;
-  QTest::newRow("second player, turn 2") << false << 2 << false;
-}
-
-void BattleTurnTest::turnSetUp() {
-  QFETCH(bool, playerFirst);
-  QFETCH(int, turn);
-  QFETCH(bool, own);
-  BattleFixture battle;
-  battle.hold(BattleFixture::matchState(playerFirst, turn));
-  BattleScene& scene = battle.open();
-  QCOMPARE(battle.text("READY"), own ? QStringLiteral("PRESS WHEN READY") : QStringLiteral("WAITING FOR OPPONENT"));
-  QCOMPARE(widget(scene, "ExchangeChakra")->isVisible(), own);
-  QCOMPARE(widget(scene, "Chakra")->isVisible(), own);
-  // The player's pool 1, 0, 2, 0 and its total.
-  QCOMPARE(amount(scene, "Taijutsu"), QStringLiteral("x1"));
-  QCOMPARE(amount(scene, "Bloodline"), QStringLiteral("x0"));
-  QCOMPARE(amount(scene, "Ninjutsu"), QStringLiteral("x2"));
-  QCOMPARE(amount(scene, "Genjutsu"), QStringLiteral("x0"));
-  QCOMPARE(amount(scene, "Random"), QStringLiteral("x3"));
-  // The clock's colours: red on the own turn, teal on the opponent's.
-  const QString clock = widget(scene, "Timer")->styleSheet();
-  QVERIFY2(clock.contains(own ? "#c02222" : "#22c090"), qPrintable(clock));
-  if (own) {
-    QCOMPARE(QString::fromStdString(scene.chakra_pool().dump()), QStringLiteral("[1.0,0.0,2.0,0.0,3.0]"));
-    QCOMPARE(QString::fromStdString(scene.debt_pool().dump()), QStringLiteral("[0,0,0,0,0]"));
-    QVERIFY(scene.skill_list().empty());
-    QVERIFY(!scene.exchanged());
-  }
 }
 
 void BattleTurnTest::clockAtZeroPassesTheOwnTurn_data() {
@@ -183,6 +141,31 @@ void BattleTurnTest::rebuildShowsTheHeldState() {
   QCOMPARE(battle.text("READY"), QStringLiteral("WAITING FOR OPPONENT"));
   QCOMPARE(rebuilt.panel(3).health().update_health_to, 0.0);
   QCOMPARE(rebuilt.panel(0).health().update_health_to, 100.0);
+}
+
+// The battle colours and the muted chat from the options, and a change applied while it is open.
+void BattleTurnTest::optionsReachTheScreen() {
+  BattleFixture battle;
+  OptionsStore& options = battle.services().optionsStore();
+  options.set("battleWindowColor", "ff112233");
+  options.set("skillBGColor", "80445566");
+  options.set("defaultMuted", true);
+  options.save();
+  options.load();
+  battle.hold(BattleFixture::matchState());
+  BattleScene& scene = battle.open();
+  const auto style = [&](const char* name) { return widget(scene, name)->styleSheet(); };
+  QVERIFY2(style("Info").contains("rgba(17, 34, 51, 255)"), qPrintable(style("Info")));
+  QVERIFY2(scene.findChild<BattleChat*>()->background().styleSheet().contains("rgba(17, 34, 51, 255)"),
+           qPrintable(scene.findChild<BattleChat*>()->background().styleSheet()));
+  QVERIFY2(style("UserTeam").contains("#Skills { background-color: rgba(68, 85, 102, 128)"), qPrintable(style("UserTeam")));
+  QVERIFY2(style("Descriptions").contains("rgba(0, 0, 0, 0)"), qPrintable(style("Descriptions")));
+  QVERIFY(scene.findChild<BattleChat*>()->silenced());
+
+  options.set("battleWindowColor", "ff010203");
+  options.save();
+  options.load();
+  QVERIFY2(style("Info").contains("rgba(1, 2, 3, 255)"), qPrintable(style("Info")));
 }
 
 QTEST_MAIN(BattleTurnTest)

@@ -15,12 +15,17 @@ class BattleChat : public QFrame {
   void start();
   // The held state's "chat" changed or a new state was applied.
   void updateChat();
+  // The player sent a line from the typing field.
+  void _on_Type_text_entered(const QString& text) { emit textEntered(text); }
   // Silences the chat or lets it speak again.
   void _on_Silence_pressed();
   bool silenced() const { return _silenced; }
 
   QFrame& background() const { return *_background; }
   QLineEdit& typeField() const { return *_type; }
+
+ signals:
+  void textEntered(const QString& text);
 
  private:
   QFrame* _background;

@@ -17,6 +17,7 @@
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleSounds.h"
 #include "ingame/battle/BattleStateCheck.h"
+#include "ingame/battle/BattleTextEntry.h"
 #include "ingame/battle/CharacterPanel.h"
 #include "ingame/battle/EndReply.h"
 #include "ingame/battle/EnergyCounters.h"
@@ -32,6 +33,7 @@
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
 #include "window/ScreenRegistry.h"
+#include "window/TextEntryBox.h"
 #include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
@@ -93,6 +95,10 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   ui->BottomLayout->addWidget(_chat, 1);
   ui->BottomLayout->setStretch(0, 1);
   _sounds = new BattleSounds(this);
+  auto* textBox = new TextEntryBox(this);
+  textBox->setObjectName(QStringLiteral("TextBox"));
+  ui->RootLayout->addWidget(textBox, 0, 0);
+  new BattleTextEntry(*textBox, *_chat, this);
   _gate = new LoadingGate(this);
   _loadingTimer = new QTimer(this);
   _loadingTimer->setObjectName(QStringLiteral("LoadingTimer"));

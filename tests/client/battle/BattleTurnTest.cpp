@@ -1,10 +1,12 @@
 // The battle screen's life: the loading overlay up until the profiles, the own team and the
 // loading timer are all done; the turn
 // passed when the clock runs out; records the screen cannot play sending it back to the lobby;
-// a rebuild from the held state; the options' colours and muted chat.
+// a rebuild from the held state; the options' colours and muted chat; the chat's text-entry box.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "BattleFixture.h"
@@ -12,6 +14,7 @@
 #include "data/options/OptionsStore.h"
 #include "data/ranks/Ranks.h"
 #include "ingame/battle/BattleChat.h"
+#include "window/TextEntryBox.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/CharacterPanel.h"
 #include "window/options/AnimatedHealthBar.h"
@@ -30,6 +33,7 @@ class BattleTurnTest : public QObject {
   void missingRecordsReturnToTheLobby();
   void rebuildShowsTheHeldState();
   void optionsReachTheScreen();
+  void chatLineKeepsItsLastText();
 };
 
 namespace {
@@ -166,6 +170,28 @@ void BattleTurnTest::optionsReachTheScreen() {
   options.save();
   options.load();
   QVERIFY2(style("Info").contains("rgba(1, 2, 3, 255)"), qPrintable(style("Info")));
+}
+
+// "ab" typed into the box, both letters erased, then Send: the chat gets "a".
+void BattleTurnTest::chatLineKeepsItsLastText() {
+  BattleFixture battle;
+  battle.hold(BattleFixture::matchState());
+  BattleScene& scene = battle.open();
+  auto* chat = scene.findChild<BattleChat*>();
+  QSignalSpy entered(chat, &BattleChat::textEntered);
+  QTest::mouseClick(&chat->typeField(), Qt::LeftButton);
+  auto* box = scene.findChild<TextEntryBox*>("TextBox");
+  QVERIFY(BattleFixture::waitFor([&] { return box->isVisible(); }));
+  QCOMPARE(box->caption(), QStringLiteral("Chat:"));
+  QTest::keyClicks(box->entry(), "ab");
+  QCOMPARE(chat->typeField().text(), QStringLiteral("ab"));
+  QTest::keyClick(box->entry(), Qt::Key_Backspace);
+  QTest::keyClick(box->entry(), Qt::Key_Backspace);
+  QTest::mouseClick(box->findChild<QAbstractButton*>("SendButton"), Qt::LeftButton);
+  QCOMPARE(entered.count(), 1);
+  QCOMPARE(entered.front().front().toString(), QStringLiteral("a"));
+  QVERIFY(!box->isVisible());
+  QVERIFY(box->entry()->text().isEmpty());
 }
 
 QTEST_MAIN(BattleTurnTest)

@@ -65,6 +65,10 @@ class BattleFixture {
 
   void respond(const QString& path, const std::string& body, int status = 200) { _server.respond(path, body, status); }
   std::vector<wire::Json> bodiesOf(const QString& path) const { return _server.bodiesOf(path); }
+  // Requests on path wait for releaseHeld() before they are answered.
+  void holdOn(const QString& path) { _server.http().holdOn("/" + path.toStdString()); }
+  int heldRequests() { return _server.http().held(); }
+  void releaseHeld() { _server.http().release(1); }
   static bool waitFor(const std::function<bool()>& done);
 
   GlobalServices& services() const { return *_server; }

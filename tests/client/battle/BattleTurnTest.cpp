@@ -29,6 +29,7 @@ class BattleTurnTest : public QObject {
   void overlayWaitsForTheLoadingTimer();
   void clockAtZeroPassesTheOwnTurn_data();
   void clockAtZeroPassesTheOwnTurn();
+  void ownTurnFollowsTheLateActReply();
   void missingRecordsReturnToTheLobby_data();
   void missingRecordsReturnToTheLobby();
   void rebuildShowsTheHeldState();
@@ -98,6 +99,30 @@ void BattleTurnTest::clockAtZeroPassesTheOwnTurn() {
   // Sent once: the reply lets the held state decide again, and it is still the same turn.
   QTest::qWait(300);
   QCOMPARE(battle.bodiesOf(kAct).size(), std::size_t(1));
+}
+
+// The player's next turn arrives by the poll while the passed turn's reply is still out: it is
+// shown as the opponent's until the reply comes, then set up as the player's own.
+void BattleTurnTest::ownTurnFollowsTheLateActReply() {
+  BattleFixture battle;
+  wire::Json passed = BattleFixture::matchState(true, 0);
+  passed["matchServerTime"] = 1767168000 + 65;
+  battle.hold(passed);
+  battle.holdOn(kAct);
+  battle.respond(kAct, "");
+  battle.respond(BattleFixture::kMatchState, wire::compact(BattleFixture::matchState(true, 2)));
+  BattleScene& scene = battle.open();
+  QVERIFY(BattleFixture::waitFor([&] { return battle.heldRequests() == 1; }));
+  QVERIFY(BattleFixture::waitFor([&] {
+    return battle.services().battleManager().matchState()["turn"] == 2 &&
+           battle.text("READY") == QStringLiteral("WAITING FOR OPPONENT");
+  }));
+  QVERIFY(!widget(scene, "ExchangeChakra")->isVisible());
+  battle.releaseHeld();
+  QVERIFY(BattleFixture::waitFor([&] { return battle.text("READY") == QStringLiteral("PRESS WHEN READY"); }));
+  QVERIFY(widget(scene, "ExchangeChakra")->isVisible());
+  QCOMPARE(QString::fromStdString(scene.debt_pool().dump()), QStringLiteral("[0,0,0,0,0]"));
+  QVERIFY(scene.skill_list().empty());
 }
 
 void BattleTurnTest::missingRecordsReturnToTheLobby_data() {

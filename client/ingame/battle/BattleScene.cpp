@@ -226,6 +226,7 @@ void BattleScene::_on_LoadingTimer_timeout() { _gate->reached(Step::WaitOver); }
 
 bool BattleScene::finished_loading() const { return _gate->isPassed(); }
 
+// The info box opens on the opponent, with its click.
 void BattleScene::startMatch() {
   playClick();
   ui->Overlay->hide();

@@ -84,6 +84,14 @@ BattleScene& BattleFixture::open() {
   return *_scene;
 }
 
+void BattleFixture::openExpectingTheLobby() {
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("back to the lobby"));
+  open();
+  QVERIFY(waitFor([&] { return !_frame.opened.isEmpty(); }));
+  QCOMPARE(_frame.opened, QStringList{"Lobby"});
+  QVERIFY(!services().battleManager().during_match());
+}
+
 BattleScene& BattleFixture::build() {
   close();
   _host = std::make_unique<QWidget>();

@@ -59,6 +59,9 @@ class BattleFixture {
   void hold(const wire::Json& state);
   // Builds the screen and waits until its loading gate has passed or it went back to the lobby.
   BattleScene& open();
+  // Builds the screen and checks that it sends the player back to the lobby with a warning
+  // and lets the match go.
+  void openExpectingTheLobby();
   // Builds the screen and returns at once, in the middle of its loading.
   BattleScene& build();
   void close();

@@ -143,11 +143,7 @@ void BattleSceneTest::unplayableStateReturnsToTheLobby() {
   QFETCH(wire::Json, state);
   BattleFixture battle;
   battle.hold(state);
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("back to the lobby"));
-  battle.open();
-  QVERIFY(BattleFixture::waitFor([&] { return !battle.frame().opened.isEmpty(); }));
-  QCOMPARE(battle.frame().opened, QStringList{"Lobby"});
-  QVERIFY(!battle.services().battleManager().during_match());
+  battle.openExpectingTheLobby();
 }
 
 QTEST_MAIN(BattleSceneTest)

@@ -141,7 +141,6 @@ void BattleTurnTest::missingRecordsReturnToTheLobby() {
     battle.respond(BattleFixture::kUser, user.dump());
   } else {
     // Character 7 is known but owns no skill.
-    wire::Json record = characterRecord(7);
     std::vector<wire::Json> roster;
     for (qint64 id = 1; id <= 7; ++id) roster.push_back(characterRecord(id));
     loadCached(battle.services(), battle.services().characters(), wire::RecordKind::Character, roster,
@@ -149,11 +148,7 @@ void BattleTurnTest::missingRecordsReturnToTheLobby() {
     BattleFixture::playerOf(state, BattleFixture::kOpponent)["team"][2]["id_character"] = 7;
   }
   battle.hold(state);
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("back to the lobby"));
-  battle.open();
-  QVERIFY(BattleFixture::waitFor([&] { return !battle.frame().opened.isEmpty(); }));
-  QCOMPARE(battle.frame().opened, QStringList{"Lobby"});
-  QVERIFY(!battle.services().battleManager().during_match());
+  battle.openExpectingTheLobby();
 }
 
 // F5 builds the screen anew from what it holds: the turn a poll brought in.

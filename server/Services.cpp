@@ -31,13 +31,14 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       skillBook_(catalog.skillSources),
       missionBook_(catalog),
       sealer_(std::move(secretKey)),
+      matchClock_(scaledClock(clock, settings.battleClockRate)),
       sessions(store, clock, settings.sessionLifetimeSeconds),
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
       users(store, roster_),
       clans(store, clock),
       pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
-      matchmaking(store, users, loadouts_, clock),
-      battles(store, skillBook_, missionBook_, clock) {}
+      matchmaking(store, users, loadouts_, matchClock_),
+      battles(store, skillBook_, missionBook_, matchClock_) {}
 
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);

@@ -37,6 +37,8 @@ class Services {
   const battle::SkillBook skillBook_;
   const battle::MissionBook missionBook_;
   const accounts::Sealer sealer_;
+  // The clock of matchmaking and the matches.
+  const Clock matchClock_;
 
  public:
   accounts::Sessions sessions;

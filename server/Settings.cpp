@@ -20,7 +20,7 @@ using Values = std::map<std::string, std::string>;
 const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "proof-window",
                              "session-lifetime", "secret",     "threads",       "head-deadline",  "body-deadline",
                              "idle-deadline",  "max-line",      "max-headers",   "max-body",       "max-connections",
-                             "max-json-depth", "store",         "store-pool"};
+                             "max-json-depth", "store",         "store-pool",    "battle-clock-rate"};
 
 bool isKey(const std::string& key) {
   for (const char* known : kKeys) {
@@ -83,6 +83,8 @@ std::optional<long long> parseCount(const std::string& text, long long most) {
 }
 
 // A whole number of seconds from 1 to 10 years' worth.
+constexpr long long kMostClockRate = 1000;
+
 std::optional<long long> parseSeconds(const std::string& text) { return parseCount(text, 10LL * 366 * 24 * 60 * 60); }
 
 // The HTTP engine's settings; an error text or "".
@@ -169,6 +171,7 @@ std::string usageText() {
          "  --store ADDRESS     postgresql://USER@HOST:PORT/DATABASE shared by several processes; the password\n"
          "                      from PGPASSWORD or ~/.pgpass (default: DATA/triad-server.sqlite3)\n"
          "  --store-pool N      connections to PostgreSQL kept open at most (default 8)\n"
+         "  --battle-clock-rate N  matches' clocks run N times as fast as the wall clock (default 1)\n"
          "  --config FILE       settings file of 'key = value' lines with the keys above, without \"--\"\n"
          "                      (default $XDG_CONFIG_HOME/triad/triad-server.conf, read if it exists)\n"
          "  --help              this text\n";
@@ -226,6 +229,11 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
     const std::optional<long long> pool = parseCount(it->second, 10'000);
     if (!pool) return failure("store-pool: expected a whole number from 1 to 10000, got '" + it->second + "'");
     settings.storePool = *pool;
+  }
+  if (auto it = values.find("battle-clock-rate"); it != values.end()) {
+    const std::optional<long long> rate = parseCount(it->second, kMostClockRate);
+    if (!rate) return failure("battle-clock-rate: expected a whole number from 1 to 1000, got '" + it->second + "'");
+    settings.battleClockRate = *rate;
   }
   if (std::string error = parseHttpSettings(values, settings.http); !error.empty()) return failure(error);
   if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");

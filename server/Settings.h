@@ -27,6 +27,9 @@ struct Settings {
   std::string store;
   // Connections to PostgreSQL the process keeps open at most.
   long long storePool = 8;
+  // How many times as fast as the wall clock the matches' clocks run (turns, stalls), from
+  // the server's start; 1 but for trying out long waits quickly.
+  long long battleClockRate = 1;
   // The HTTP engine's threads, deadlines and limits.
   api::HttpSettings http;
 };

@@ -12,4 +12,11 @@ inline long long systemUnixSeconds() {
       .count();
 }
 
+// A clock that runs rate times as fast as base from the moment it is made.
+inline Clock scaledClock(Clock base, long long rate) {
+  if (rate == 1) return base;
+  const long long origin = base();
+  return [base = std::move(base), origin, rate] { return origin + (base() - origin) * rate; };
+}
+
 }  // namespace server

@@ -1,4 +1,5 @@
 #include "server/Settings.h"
+#include "server/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,8 @@ const BadCase kBadCases[] = {
     {{"--max-json-depth", "0"}, nullptr, "max-json-depth: expected a whole number"},
     {{"--store", "mysql://triad@db/triad"}, nullptr, "store: expected a postgresql:// address"},
     {{"--store-pool", "0"}, nullptr, "store-pool: expected a whole number from 1 to 10000, got '0'"},
+    {{"--battle-clock-rate", "0"}, nullptr, "battle-clock-rate: expected a whole number from 1 to 1000, got '0'"},
+    {{"--battle-clock-rate", "1001"}, nullptr, "got '1001'"},
 };
 
 TEST(Settings, RefusesBadFlagsAndValues) {
@@ -160,6 +163,28 @@ TEST(Settings, ReadsTheAccountSettings) {
   EXPECT_EQ(given.settings->sessionLifetimeSeconds, 3600);
   EXPECT_EQ(given.settings->secretFile, fs::path("/etc/triad/secret.key"));
   EXPECT_NE(server::usageText().find("--client-version TEXT"), std::string::npos);
+}
+
+TEST(Settings, ReadsTheBattleClockRate) {
+  TempDir home;
+  const server::Environment environment{home.path().string(), "", ""};
+  const auto defaults = server::parseSettings({"--data", "/srv/triad"}, environment);
+  ASSERT_TRUE(defaults.settings) << defaults.error;
+  EXPECT_EQ(defaults.settings->battleClockRate, 1);
+  const auto given = server::parseSettings({"--data", "/srv/triad", "--battle-clock-rate", "30"}, environment);
+  ASSERT_TRUE(given.settings) << given.error;
+  EXPECT_EQ(given.settings->battleClockRate, 30);
+}
+
+TEST(Settings, ScaledClockRunsFasterFromItsStart) {
+  long long now = 1000;
+  const server::Clock fast = server::scaledClock([&] { return now; }, 30);
+  EXPECT_EQ(fast(), 1000);
+  now = 1003;
+  EXPECT_EQ(fast(), 1090);
+  const server::Clock plain = server::scaledClock([&] { return now; }, 1);
+  now = 1004;
+  EXPECT_EQ(plain(), 1004);
 }
 
 void expectHttpSettings(const server::api::HttpSettings& read, const server::api::HttpSettings& expected) {

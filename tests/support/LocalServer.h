@@ -10,7 +10,7 @@ struct LocalServer {
   QTemporaryDir serverData;  // the server's database
   ServerProcess server;
 
-  // Points the client's data folder at home and starts the server on the pack; an empty text,
-  // or why it did not start.
-  QString start();
+  // Points the client's data folder at home and starts the server on the pack with any
+  // further flags; an empty text, or why it did not start.
+  QString start(const QStringList& serverFlags = {});
 };

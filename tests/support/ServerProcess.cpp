@@ -11,9 +11,10 @@ constexpr int kStartWaitMs = 30000;
 
 ServerProcess::~ServerProcess() { stop(); }
 
-bool ServerProcess::start(const QString& binary, const QString& contentDir, const QString& dataDir) {
+bool ServerProcess::start(const QString& binary, const QString& contentDir, const QString& dataDir,
+                          const QStringList& flags) {
   _process.setProgram(binary);
-  _process.setArguments({"--listen", "127.0.0.1:0", "--data", dataDir, "--content", contentDir});
+  _process.setArguments(QStringList{"--listen", "127.0.0.1:0", "--data", dataDir, "--content", contentDir} + flags);
   _process.setProcessChannelMode(QProcess::SeparateChannels);
   _process.start();
   if (!_process.waitForStarted(kStartWaitMs)) {

@@ -3,6 +3,7 @@
 // end-to-end tests and the start-up benchmark.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 class ServerProcess {
  public:
@@ -11,9 +12,10 @@ class ServerProcess {
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
-  // Starts the server on the pack and waits for its "listening" line; false (with the reason
-  // in error()) when it does not come.
-  bool start(const QString& binary, const QString& contentDir, const QString& dataDir);
+  // Starts the server on the pack, with any further flags, and waits for its "listening"
+  // line; false (with the reason in error()) when it does not come.
+  bool start(const QString& binary, const QString& contentDir, const QString& dataDir,
+             const QStringList& flags = {});
   void stop();
 
   QString baseUrl() const { return QStringLiteral("http://%1:%2/").arg(_host).arg(_port); }

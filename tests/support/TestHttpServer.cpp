@@ -24,6 +24,11 @@ void TestHttpServer::respondTo(const std::string& path, const std::string& bodyH
   _byBody.push_back({path, bodyHolds, status, std::move(body)});
 }
 
+void TestHttpServer::holdOn(const std::string& path) {
+  std::lock_guard lock(_mutex);
+  _heldPaths.insert(path);
+}
+
 void TestHttpServer::release(int count) {
   {
     std::lock_guard lock(_mutex);
@@ -45,11 +50,13 @@ int TestHttpServer::held() const {
 void TestHttpServer::handle(const httplib::Request& request, httplib::Response& response) {
   std::unique_lock lock(_mutex);
   _seen.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body});
-  if (request.path.starts_with("/hold")) {
+  if (request.path.starts_with("/hold") || _heldPaths.contains(request.path)) {
     ++_held;
     _released.wait(lock, [this] { return _stopping || _permits > 0; });
     --_held;
     if (!_stopping) --_permits;
+  }
+  if (request.path.starts_with("/hold")) {
     response.set_content("held", "text/plain");
   } else if (request.path.starts_with("/echo")) {
     response.set_content(request.body, "text/plain");

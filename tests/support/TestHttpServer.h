@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the request layer's tests. Paths:
-//   "/hold..."  waits until the test releases it (or the server stops), then answers 200 "held";
+//   "/hold..."  waits until the test releases it (or the server stops), then answers 200 "held"
+//               (a path given to holdOn() waits the same way, then answers as below);
 //   "/echo..."  answers 200 with the request body;
 //   "/status/N" answers status N with the body "status N";
 //   any path given to respond() answers what was given, and a POST whose body holds a text
@@ -12,6 +13,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <set>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ class TestHttpServer {
 
   void respond(const std::string& path, int status, std::string body);
   void respondTo(const std::string& path, const std::string& bodyHolds, int status, std::string body);
+  // Requests on path wait like "/hold..." ones, then answer as they would have.
+  void holdOn(const std::string& path);
   // Lets this many held requests answer.
   void release(int count);
   std::vector<Seen> seen() const;
@@ -60,5 +64,6 @@ class TestHttpServer {
     std::string body;
   };
   std::vector<ByBody> _byBody;
+  std::set<std::string> _heldPaths;
   LoopbackServer _loopback;  // last: it stops before the state its handler reads goes
 };

@@ -1,13 +1,26 @@
 #include "ingame/battle/BattleScene.h"
 
 #include <QDateTime>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 #include <QTimer>
 
+#include "data/characters/Character.h"
+#include "data/characters/Characters.h"
+#include "data/options/OptionsStore.h"
 #include "data/ranks/Ranks.h"
 #include "data/users/User.h"
+#include "data/users/Users.h"
+#include "ingame/battle/BattleChat.h"
+#include "ingame/battle/BattleColours.h"
 #include "ingame/battle/BattleSlots.h"
+#include "ingame/battle/BattleSounds.h"
 #include "ingame/battle/BattleStateCheck.h"
+#include "ingame/battle/BattleTextEntry.h"
 #include "ingame/battle/EndReply.h"
+#include "ingame/battle/EnergyCounters.h"
+#include "ingame/battle/LoadingGate.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
 #include "ingame/battle/panels/ChakraPool.h"
@@ -16,30 +29,55 @@
 #include "ingame/battle/panels/UserCharacterPanel.h"
 #include "ingame/main/battle/SearchRequests.h"
 #include "singletons/BattleManager.h"
+#include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
 #include "singletons/Requests.h"
 #include "ui_BattleScene.h"
 #include "window/FrameControls.h"
 #include "window/ScreenRegistry.h"
+#include "window/TextEntryBox.h"
+#include "wire/CompactJson.h"
 #include "wire/Fields.h"
 
 namespace {
 
-// The turn's side: a red frame around the own team while it acts, teal around the opponent's.
-const QString kTeamFrame = QStringLiteral("#%1 { border: 3px solid %2; }");
-const QString kIdle = QStringLiteral("transparent");
-const QString kOwnTurnColour = QStringLiteral("#e23232");
-const QString kEnemyTurnColour = QStringLiteral("#32e2c7");
+using Step = LoadingGate::Step;
+
 const QString kSurrenderPath = QStringLiteral("battle/classes/surrender/");
+const QString kActPath = QStringLiteral("battle/classes/act/");
 // The wait between the end of a match and the lobby.
 constexpr int kResultSeconds = 2;
+// The wait before a surrender that got no reply is sent again.
+constexpr int kSurrenderRetryMs = 1000;
+constexpr std::size_t kEnergyKinds = 4;
+constexpr int kBaseSkills = 4;
+
+const QString kTurnLabelStyle = QStringLiteral("#READY { font-size: 22px; font-weight: bold; color: %1; }");
 
 // Seconds of the turn gone by the state's own times; the client's clock stands in for a
 // missing server time.
 double elapsedInTurn(const wire::Json& state) {
   const long long now = wire::wholeOr(state, "matchServerTime", QDateTime::currentSecsSinceEpoch());
   return double(now - wire::wholeOr(state, "turnStartTime", now));
+}
+
+// The own pool with its total appended.
+wire::Json poolWithTotal(const wire::Json& pool) {
+  wire::Json working = wire::Json::array();
+  double total = 0;
+  for (std::size_t k = 0; k < kEnergyKinds; ++k) {
+    const double value = k < pool.size() && pool[k].is_number() ? pool[k].get<double>() : 0.0;
+    working.push_back(value);
+    total += value;
+  }
+  working.push_back(total);
+  return working;
+}
+
+wire::Json wholeText(const wire::Json& value) {
+  const std::optional<long long> whole = wire::toWhole(value);
+  return whole ? wire::Json(std::to_string(*whole)) : wire::Json(nullptr);
 }
 
 }  // namespace
@@ -49,9 +87,29 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   ui->setupUi(this);
   _clock = new TurnClock(*ui->Timer, services().frameClock(), this);
   _turnManager = new TurnManager(*_clock, this);
-  connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
-  connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
-  connect(this, &BattleScene::matchEnded, this, &BattleScene::leaveAfterTheEnd);
+  _counters = new EnergyCounters(ui->TurnManager);
+  ui->VBox->addWidget(_counters);
+  _surrenderPending = new QLabel(QString::fromLatin1(kSurrenderPendingText), ui->TurnManager);
+  _surrenderPending->setObjectName(QStringLiteral("SurrenderPending"));
+  _surrenderPending->setAlignment(Qt::AlignCenter);
+  _surrenderPending->hide();
+  ui->VBox->addWidget(_surrenderPending);
+  _chat = new BattleChat(ui->BottomContent);
+  ui->BottomLayout->addWidget(_chat, 1);
+  ui->BottomLayout->setStretch(0, 1);
+  _sounds = new BattleSounds(this);
+  auto* textBox = new TextEntryBox(this);
+  textBox->setObjectName(QStringLiteral("TextBox"));
+  ui->RootLayout->addWidget(textBox, 0, 0);
+  new BattleTextEntry(*textBox, *_chat, this);
+  _gate = new LoadingGate(this);
+  _loadingTimer = new QTimer(this);
+  _loadingTimer->setObjectName(QStringLiteral("LoadingTimer"));
+  _loadingTimer->setSingleShot(true);
+  // Deep navy under everything until the background picture is there; white texts.
+  setStyleSheet(QStringLiteral("#BackgroundImage { background-color: #0b1622; } QLabel { color: #ffffff; }"));
+  ui->Overlay->setStyleSheet(QStringLiteral("#Overlay { background-color: #0b1622; }"
+                                            " #OverlayImage { color: white; font-size: 28px; font-weight: bold; }"));
   auto* effectsHold = new EffectsHold(*this, this);
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     auto* team = slot < 3 ? ui->UserTeam : ui->EnemyTeam;
@@ -64,12 +122,40 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
     team->layout()->addWidget(_panels[slot]);
     effectsHold->follow(*_panels[slot]);
   }
+  connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
+  connect(_turnManager, &TurnManager::chatChanged, _chat, &BattleChat::updateChat);
+  connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
+  connect(this, &BattleScene::matchEnded, this, &BattleScene::leaveAfterTheEnd);
+  // Queued: a clock set to 0 while a state is applied passes the turn once the state is shown.
+  connect(_clock, &TurnClock::expired, this, &BattleScene::_on_Timer_timeout, Qt::QueuedConnection);
+  connect(_gate, &LoadingGate::passed, this, &BattleScene::startMatch);
+  connect(_loadingTimer, &QTimer::timeout, this, &BattleScene::_on_LoadingTimer_timeout);
+  connect(ui->ExchangeChakra, &QPushButton::clicked, this, &BattleScene::playClick);
+
+  // Opening.
+  connect(&services().optionsStore(), &OptionsStore::changed, this, &BattleScene::_on_options_changed);
   setUpFrame();
-  services().battleManager().set_during_match(true);
-  if (!buildTeams()) return;
+  if (services().optionsStore().record().value("defaultMuted", false) == true) _chat->_on_Silence_pressed();
+  _sounds->play(BattleSounds::Sound::Enter);
+  _sounds->playTheme();
+  BattleManager& battle = services().battleManager();
+  battle.set_during_match(true);
+  showPictures();
+  if (!battle_state::membersPlayable(battle.matchState())) {
+    returnToLobby(QStringLiteral("The match state cannot be played; back to the lobby."));
+    return;
+  }
+  if (battle.get_user().is_null()) {
+    returnToLobby(QStringLiteral("The match state does not carry this player; back to the lobby."));
+    return;
+  }
+  for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
+    _panels[slot]->character_slot = battle_slots::absoluteSlot(slot, battle.user_is_first());
+  }
   _surrender = _frame.onSurrenderPressed(this, [this] { on_surrender_pressed(); });
-  update_state();
-  _turnManager->ready();
+  loadOpt();
+  startProfiles();
+  _loadingTimer->start(kLoadingMs);
 }
 
 BattleScene::~BattleScene() = default;
@@ -82,26 +168,82 @@ void BattleScene::setUpFrame() {
   _frame._f5_set(false);
 }
 
-bool BattleScene::buildTeams() {
+// A picture missing on disk leaves its node as it is.
+void BattleScene::showPictures() {
+  const FileManager& files = services().fileManager();
+  if (const std::optional<QImage> loading = files.loadTextureAsset(QStringLiteral("battle_loading"))) {
+    ui->OverlayImage->setPixmap(QPixmap::fromImage(*loading));
+  }
+  if (const std::optional<QImage> background = files.loadTextureAsset(QStringLiteral("battle_background"))) {
+    ui->BackgroundImage->setPixmap(QPixmap::fromImage(*background));
+  }
+  ui->Overlay->show();
+}
+
+void BattleScene::startProfiles() {
   BattleManager& battle = services().battleManager();
-  if (!battle_state::membersPlayable(battle.matchState())) {
-    returnToLobby("The match state cannot be played; back to the lobby.");
+  Users& users = services().users();
+  const qint64 own = wire::wholeOr(battle.get_user(), "id_user", 0);
+  const qint64 enemy = wire::wholeOr(battle.get_enemy(), "id_user", 0);
+  _userProfile = users.getUser(own, this, &BattleScene::_on_UserProfile_loaded);
+  _enemyProfile = users.getUser(enemy, this, &BattleScene::_on_EnemyProfile_loaded);
+}
+
+void BattleScene::_on_UserProfile_loaded() {
+  if (_gate->has(Step::OwnProfile) || _leaving) return;
+  ui->UserProfile->setText(_userProfile->getName());
+  _gate->reached(Step::OwnProfile);
+  if (!buildTeam(true, *_userProfile)) return;
+  _gate->reached(Step::OwnTeam);
+}
+
+void BattleScene::_on_EnemyProfile_loaded() {
+  if (_gate->has(Step::EnemyProfile) || _leaving) return;
+  ui->EnemyProfile->setText(_enemyProfile->getName());
+  if (!buildTeam(false, *_enemyProfile)) return;
+  _gate->reached(Step::EnemyProfile);
+}
+
+bool BattleScene::buildTeam(bool own, const User& profile) {
+  BattleManager& battle = services().battleManager();
+  const wire::Json player = own ? battle.get_user() : battle.get_enemy();
+  if (player.is_null()) {
+    returnToLobby(QStringLiteral("The match state does not carry this player; back to the lobby."));
     return false;
   }
-  const wire::Json user = battle.get_user();
-  if (user.is_null()) {
-    returnToLobby("The match state does not carry this player; back to the lobby.");
+  const Rank* rank = services().ranks().getRank(profile.getRank());
+  if (rank == nullptr) {
+    returnToLobby(QStringLiteral("A player's rank is unknown; back to the lobby."));
     return false;
   }
-  const wire::Json enemy = battle.get_enemy();
-  const User* player = services().loggedUser().current_user.get();
-  const Rank* rank = player ? services().ranks().getRank(player->getRank()) : nullptr;
-  for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
-    CharacterPanel& shown = *_panels[slot];
-    shown.character_slot = battle_slots::absoluteSlot(slot, battle.user_is_first());
-    shown.init((slot < 3 ? user : enemy)["team"][slot % 3]["id_character"], slot < 3 ? rank : nullptr);
+  for (int k = 0; k < 3; ++k) {
+    const wire::Json& id = player["team"][k]["id_character"];
+    const Character* character = services().characters().getCharacter(id);
+    if (character == nullptr) {
+      returnToLobby(QStringLiteral("A team member has no character record; back to the lobby."));
+      return false;
+    }
+    if (character->baseSkills.size() < kBaseSkills) {
+      returnToLobby(QStringLiteral("A team member has fewer than four skills; back to the lobby."));
+      return false;
+    }
   }
+  for (int k = 0; k < 3; ++k) _panels[own ? k : k + 3]->init(player["team"][k]["id_character"], rank);
   return true;
+}
+
+void BattleScene::_on_LoadingTimer_timeout() { _gate->reached(Step::WaitOver); }
+
+bool BattleScene::finished_loading() const { return _gate->isPassed(); }
+
+// The info box opens on the opponent, with its click.
+void BattleScene::startMatch() {
+  playClick();
+  ui->Overlay->hide();
+  _chat->start();
+  update_state();
+  _chat->updateChat();
+  _turnManager->ready();
 }
 
 void BattleScene::update_state() {
@@ -113,77 +255,181 @@ void BattleScene::update_state() {
     _panels[slot]->updateCharacterState((slot < 3 ? user : enemy)["team"][slot % 3]);
   }
   _clock->ready(elapsedInTurn(battle.matchState()));
+  _counters->update_chakra_pool(user["chakra_pool"]);
   if (battle.is_my_turn()) {
-    showOwnTurn();
+    ownTurnSetUp();
   } else {
-    showEnemyTurn();
+    ui->READY->setText(QString::fromLatin1(kWaitingText));
+    enemyTurnSetUp();
   }
+  if (_surrenderWanted && !_surrenderInFlight) sendSurrender();
 }
 
-void BattleScene::showOwnTurn() {
-  ui->READY->setText(QString::fromLatin1(kReadyText));
+// Runs for every state that says the player acts, so the working data is fresh each turn.
+void BattleScene::ownTurnSetUp() {
+  _sounds->play(BattleSounds::Sound::StartTurn);
   _clock->toggleTimerTurn(QStringLiteral("user"));
-  markActingTeam(kOwnTurnColour, kIdle);
-  // The working pool: the four counts and their sum.
-  ChakraPool pool = chakraFrom(services().battleManager().get_user()["chakra_pool"]);
-  pool[4] = pool[0] + pool[1] + pool[2] + pool[3];
-  for (UserCharacterPanel* own : _ownPanels) {
-    own->setChakraPool(pool);
-    own->unlockAll();
+  ui->READY->setText(QString::fromLatin1(kReadyText));
+  ui->ExchangeChakra->show();
+  clearTurnData();
+  _chakraPool = poolWithTotal(services().battleManager().get_user()["chakra_pool"]);
+  _counters->show();
+  showWhoseTurn(true);
+  const ChakraPool pool = chakraFrom(_chakraPool);
+  for (UserCharacterPanel* panel : _ownPanels) {
+    panel->setChakraPool(pool);
+    panel->unlockAll();
   }
 }
 
-void BattleScene::showEnemyTurn() {
-  ui->READY->setText(QString::fromLatin1(kWaitingText));
+void BattleScene::enemyTurnSetUp() {
+  _sounds->play(BattleSounds::Sound::EndTurn);
+  _actionList = wire::Json::array();
   _clock->toggleTimerTurn(QStringLiteral("enemy"));
-  markActingTeam(kIdle, kEnemyTurnColour);
-  for (UserCharacterPanel* own : _ownPanels) own->lockAll();
+  ui->ExchangeChakra->hide();
+  _counters->hide();
+  showWhoseTurn(false);
+  for (UserCharacterPanel* panel : _ownPanels) panel->lockAll();
 }
 
-void BattleScene::markActingTeam(const QString& own, const QString& enemy) {
-  ui->UserTeam->setStyleSheet(kTeamFrame.arg(ui->UserTeam->objectName(), own));
-  ui->EnemyTeam->setStyleSheet(kTeamFrame.arg(ui->EnemyTeam->objectName(), enemy));
+void BattleScene::clearTurnData() {
+  _actionList = wire::Json::array();
+  _skillList = wire::Json::array();
+  _debtPool = wire::Json{0, 0, 0, 0, 0};
+  _exchanged = false;
+}
+
+// The acting side's row is framed in its colour and the turn label takes the same colour.
+void BattleScene::showWhoseTurn(bool own) {
+  _ownTurnShown = own;
+  const QColor skills = services().optionsStore().skillBgColor();
+  using namespace battle_colours;
+  ui->UserTeam->setStyleSheet(teamStyle(ui->UserTeam->objectName(), own ? kOwnTurn : kIdle, skills));
+  ui->EnemyTeam->setStyleSheet(teamStyle(ui->EnemyTeam->objectName(), own ? kIdle : kEnemyTurn, skills));
+  ui->PressWhenReady->setStyleSheet(kTurnLabelStyle.arg(own ? kOwnTurn : kEnemyTurn));
+}
+
+void BattleScene::_on_options_changed() { loadOpt(); }
+
+void BattleScene::loadOpt() {
+  const OptionsStore& options = services().optionsStore();
+  const QColor window = options.battleWindowColor();
+  showWhoseTurn(_ownTurnShown);
+  ui->Info->setStyleSheet(battle_colours::windowStyle(ui->Info->objectName(), window));
+  _chat->background().setStyleSheet(battle_colours::windowStyle(QStringLiteral("Chat"), window));
+  ui->Descriptions->setStyleSheet(QStringLiteral("#Descriptions { background-color: rgba(0, 0, 0, 0); }"));
 }
 
 bool BattleScene::isUserCharacterFromAbsoluteSlot(int slot) const {
   return battle_slots::isUserCharacterFromAbsoluteSlot(slot, services().battleManager().user_is_first());
 }
 
-// Asked for at the next turn of the event loop: the frame may still be building this screen.
-void BattleScene::returnToLobby(const char* why) {
-  qWarning("%s", why);
+void BattleScene::_on_Timer_timeout() {
+  if (services().battleManager().is_my_turn()) pass_turn();
+}
+
+void BattleScene::pass_turn() {
+  BattleManager& battle = services().battleManager();
+  if (!battle.is_my_turn()) return;
+  _frame._f5_set(true);
+  battle.set_turn_passed_request(true);
+  _passedTurn = wire::toWhole(battle.matchState().value("turn", wire::Json()));
+  for (const wire::Json& chosen : _skillList) _actionList.push_back(chosen);
+  const wire::Json session = SearchRequests::sessionBody();
+  wire::Json body{{"actUserID", session["userID"]}, {"actions", wire::compact(_actionList)}};
+  const wire::Json match = wholeText(battle.current_match_id());
+  const wire::Json kind = wholeText(battle.current_match_type());
+  if (!match.is_null() && !kind.is_null()) {
+    body["match_id"] = match;
+    body["match_type"] = kind;
+  }
+  body["sk"] = session["sk"];
+  enemyTurnSetUp();
+  _exchanged = false;
+  _debtPool = wire::Json{0, 0, 0, 0, 0};
+  services().requests().server_request(SearchRequests::url(kActPath), body, this, &BattleScene::on_pass_turn);
+  ui->READY->setText(QString::fromLatin1(kServerText));
+  _actionList = wire::Json::array();
+  _skillList = wire::Json::array();
+}
+
+// A state of the player's next turn may have come first and been shown as the opponent's:
+// once the reply is in, such a state is set up as the own turn.
+void BattleScene::on_pass_turn(const QString& reply) {
+  BattleManager& battle = services().battleManager();
+  battle.set_turn_passed_request(false);
+  if (const std::optional<QString> payload = end_reply::payload(reply)) {
+    emit matchEnded(*payload);
+    return;
+  }
+  _frame._f5_set(false);
+  const bool newTurn = wire::toWhole(battle.matchState().value("turn", wire::Json())) != _passedTurn;
+  if (newTurn && battle.is_my_turn() && !_ownTurnShown) update_state();
+}
+
+void BattleScene::playClick() { _sounds->play(BattleSounds::Sound::MouseOver); }
+
+void BattleScene::returnToLobby(const QString& why) {
+  if (_leaving) return;
+  _leaving = true;
+  qWarning("%s", qPrintable(why));
   services().battleManager().end_match();
+  // Asked for at the next turn of the event loop: the frame may still be building this screen.
   QTimer::singleShot(0, this, [this] { _frame.openScreen(screen_ids::kLobby); });
 }
 
 void BattleScene::leaveAfterTheEnd() {
   if (_leaving) return;
   _leaving = true;
+  _surrenderWanted = false;
+  _surrenderPending->hide();
   QTimer::singleShot(kResultSeconds * 1000, this, [this] {
     services().battleManager().end_match();
     _frame.openScreen(screen_ids::kLobby);
   });
 }
 
-// Sent only when the match, its kind and the opponent are known; used up either way.
 void BattleScene::on_surrender_pressed() {
+  playClick();
   disconnect(_surrender);
+  _surrenderWanted = true;
+  _surrenderPending->show();
+  sendSurrender();
+}
+
+// Sent only when the match, its kind and the opponent are known; until then the next applied
+// state tries again.
+void BattleScene::sendSurrender() {
   BattleManager& battle = services().battleManager();
+  battle.is_my_turn();  // fills the match id and kind from the held state
   const std::optional<long long> match = wire::toWhole(battle.current_match_id());
   const std::optional<long long> kind = wire::toWhole(battle.current_match_type());
   const wire::Json enemy = battle.get_enemy();
-  if (!match || !kind || enemy.is_null()) return;
+  if (!_surrenderWanted || _leaving || !match || !kind || enemy.is_null()) return;
   const wire::Json session = SearchRequests::sessionBody();
   const wire::Json body{{"userIDSurrender", session["userID"]},
                         {"match_id", *match},
                         {"match_type", *kind},
                         {"enemyIDSurrender", wire::wholeOr(enemy, "id_user", 0)},
                         {"sk", session["sk"]}};
+  _surrenderInFlight = true;
   services().requests().server_request(SearchRequests::url(kSurrenderPath), body, this,
                                        &BattleScene::_on_surrender_response);
 }
 
-// Any reply but an end payload changes nothing.
+// No reply (a failed transfer) sends the surrender again; a refusal ends the wait.
 void BattleScene::_on_surrender_response(const QString& reply) {
-  if (const std::optional<QString> payload = end_reply::payload(reply)) emit matchEnded(*payload);
+  _surrenderInFlight = false;
+  if (const std::optional<QString> payload = end_reply::payload(reply)) {
+    emit matchEnded(*payload);
+    return;
+  }
+  if (reply.isEmpty()) {
+    QTimer::singleShot(kSurrenderRetryMs, this, [this] {
+      if (!_surrenderInFlight) sendSurrender();
+    });
+    return;
+  }
+  _surrenderWanted = false;
+  _surrenderPending->hide();
 }

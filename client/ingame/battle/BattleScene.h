@@ -1,20 +1,31 @@
 #pragma once
 // The battle screen: plays one match from the state BattleManager holds. It sets the frame
-// up, maps both teams onto its six character panels (the own team below, the opponent's
-// above), polls the server for every new state, applies it to the panels and the turn clock,
-// shows whose turn it is and sends the player's surrender.
+// up, loads both players' profiles behind the loading overlay, builds the six character
+// panels (the own team below, the opponent's above), then polls the server for every new
+// state, applies it to the panels, the clock and the energy counters, shows whose turn it is,
+// passes the turn when the clock runs out and sends the player's surrender.
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "wire/Json.h"
+
+class BattleChat;
+class BattleSounds;
 class CharacterPanel;
+class EnergyCounters;
 class FrameControls;
+class LoadingGate;
+class QLabel;
+class QTimer;
 class TurnClock;
 class TurnManager;
 class UserCharacterPanel;
+class User;
 
 namespace Ui {
 class BattleScene;
@@ -25,6 +36,10 @@ class BattleScene : public QWidget {
  public:
   static constexpr const char* kWaitingText = "WAITING FOR OPPONENT";
   static constexpr const char* kReadyText = "PRESS WHEN READY";
+  static constexpr const char* kServerText = "WAITING FOR SERVER";
+  static constexpr const char* kSurrenderPendingText = "SURRENDER PENDING";
+  // How long the loading overlay stays up at least.
+  static constexpr int kLoadingMs = 1500;
 
   explicit BattleScene(FrameControls& frame, QWidget* parent = nullptr);
   ~BattleScene() override;
@@ -32,10 +47,20 @@ class BattleScene : public QWidget {
   // Applies the held state to the panels and the turn display.
   void update_state();
   bool isUserCharacterFromAbsoluteSlot(int slot) const;
+  // Sends the own turn with the actions chosen so far (none yet: the turn is passed).
+  void pass_turn();
 
+  bool finished_loading() const;
   // Panel slots 0-2 the own panels, 3-5 the enemy panels.
   CharacterPanel& panel(int panelSlot) const { return *_panels[panelSlot]; }
   TurnClock& clock() const { return *_clock; }
+
+  // The own turn's working data: the pool left to spend (five entries, the total last), the
+  // random costs booked, the chosen skills and whether energy was exchanged this turn.
+  const wire::Json& chakra_pool() const { return _chakraPool; }
+  const wire::Json& debt_pool() const { return _debtPool; }
+  const wire::Json& skill_list() const { return _skillList; }
+  bool exchanged() const { return _exchanged; }
 
  signals:
   // The server ended the match: the end payload that followed "$$$" in a reply.
@@ -43,19 +68,33 @@ class BattleScene : public QWidget {
 
  private:
   void setUpFrame();
-  // Builds the six panels from the held state; false when the state cannot be played.
-  bool buildTeams();
-  void showOwnTurn();
-  void showEnemyTurn();
-  // The border colours of the two team rows.
-  void markActingTeam(const QString& own, const QString& enemy);
-  void returnToLobby(const char* why);
+  void showPictures();
+  void startProfiles();
+  void _on_UserProfile_loaded();
+  void _on_EnemyProfile_loaded();
+  // The three panels of a side from its player state and rank; false when a record is missing.
+  bool buildTeam(bool own, const User& profile);
+  void startMatch();
+  void _on_LoadingTimer_timeout();
+  void _on_Timer_timeout();
+  void ownTurnSetUp();
+  void enemyTurnSetUp();
+  void clearTurnData();
+  void showWhoseTurn(bool own);
+  void _on_options_changed();
+  // The battle colours from the options.
+  void loadOpt();
+  void returnToLobby(const QString& why);
   // Until the result panel exists, an ended match goes back to the lobby after the 2 s the
   // result would wait once confirmed.
   void leaveAfterTheEnd();
-  // The frame's surrender, heard once per screen.
+  void on_pass_turn(const QString& reply);
+  // The frame's surrender, heard once per screen; sent once the match is known and again
+  // while it fails.
   void on_surrender_pressed();
+  void sendSurrender();
   void _on_surrender_response(const QString& reply);
+  void playClick();
 
   std::unique_ptr<Ui::BattleScene> ui;
   FrameControls& _frame;
@@ -63,6 +102,25 @@ class BattleScene : public QWidget {
   std::array<UserCharacterPanel*, 3> _ownPanels{};
   TurnClock* _clock;
   TurnManager* _turnManager;
+  EnergyCounters* _counters;
+  BattleChat* _chat;
+  BattleSounds* _sounds;
+  LoadingGate* _gate;
+  QTimer* _loadingTimer;
+  QLabel* _surrenderPending;
+  std::shared_ptr<User> _userProfile;
+  std::shared_ptr<User> _enemyProfile;
   QMetaObject::Connection _surrender;
+  wire::Json _chakraPool = wire::Json::array();
+  wire::Json _debtPool = wire::Json::array();
+  wire::Json _skillList = wire::Json::array();
+  wire::Json _actionList = wire::Json::array();
+  bool _exchanged = false;
+  bool _ownTurnShown = false;
+  // The turn last sent by pass_turn.
+  std::optional<long long> _passedTurn;
+  // The surrender: pressed and not yet answered with an end.
+  bool _surrenderWanted = false;
+  bool _surrenderInFlight = false;
   bool _leaving = false;
 };

@@ -66,7 +66,7 @@ void TurnManager::_turn_request_update(const QString& reply) {
       return;
     }
     const std::optional<wire::Json> state = MatchStateReply::parse(reply);
-    if (state && battle_state::membersPlayable(*state)) {
+    if (state && battle_state::membersPlayable(*state) && battle_state::idsKnown(*state)) {
       if (wire::toWhole((*state)["turn"]) != wire::toWhole(battle.matchState().value("turn", wire::Json()))) {
         battle.set_matchState(*state);
         emit newTurn();
@@ -104,6 +104,7 @@ void TurnManager::takeChat(const wire::Json& reply) {
     held["chat"] = reply["chat"];
     battle.set_matchState(held);
   }
+  emit chatChanged();
 }
 
 void TurnManager::resync(const wire::Json& reply) {

@@ -29,6 +29,8 @@ class TurnManager : public QObject {
  signals:
   // The held state was replaced by the state of a new turn.
   void newTurn();
+  // A reply of the same turn: the chat refreshes from the held state.
+  void chatChanged();
   // The server ended the match: the end payload after "$$$". The poll has stopped.
   void matchEnded(const QString& payload);
 

@@ -6,6 +6,8 @@
 
 #include "TestRecords.h"
 #include "data/characters/Characters.h"
+#include "data/ranks/Ranks.h"
+#include "data/skills/Skills.h"
 #include "data/users/Users.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/panels/CharacterPanel.h"
@@ -42,6 +44,12 @@ BattleFixture::BattleFixture() {
   for (int k = 0; k < 3; ++k) roster.push_back(named(k + 1, kPlayerTeam[k]));
   for (int k = 0; k < 3; ++k) roster.push_back(named(k + 4, kOpponentTeam[k]));
   loadCached(globals, globals.characters(), wire::RecordKind::Character, roster, &Characters::loadCharacters);
+  // Four skills each, character c owning 4c-3 to 4c.
+  std::vector<wire::Json> skills;
+  for (qint64 id = 1; id <= 4 * 6; ++id) skills.push_back(skillRecord(id, (id + 3) / 4));
+  loadCached(globals, globals.skills(), wire::RecordKind::Skill, skills, &Skills::loadSkills);
+  loadCached(globals, globals.ranks(), wire::RecordKind::Rank, {rankRecord(1)}, &Ranks::loadRanks);
+  respond(kUser, userObject(kPlayer).dump());
   respond(kMatchState, "");
 }
 
@@ -71,6 +79,20 @@ wire::Json& BattleFixture::playerOf(wire::Json& state, qint64 user) {
 void BattleFixture::hold(const wire::Json& state) { services().battleManager().set_matchState(state); }
 
 BattleScene& BattleFixture::open() {
+  build();
+  waitFor([&] { return _scene->finished_loading() || !_frame.opened.isEmpty(); });
+  return *_scene;
+}
+
+void BattleFixture::openExpectingTheLobby() {
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("back to the lobby"));
+  open();
+  QVERIFY(waitFor([&] { return !_frame.opened.isEmpty(); }));
+  QCOMPARE(_frame.opened, QStringList{"Lobby"});
+  QVERIFY(!services().battleManager().during_match());
+}
+
+BattleScene& BattleFixture::build() {
   close();
   _host = std::make_unique<QWidget>();
   auto* layout = new QVBoxLayout(_host.get());

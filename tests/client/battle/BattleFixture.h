@@ -44,6 +44,7 @@ class BattleFixture {
   static inline const QStringList kOpponentTeam = {QStringLiteral("Ash Rider"), QStringLiteral("Cold Lantern"),
                                                    QStringLiteral("Reed Widow")};
   static inline const QString kMatchState = QStringLiteral("battle/classes/match_state/");
+  static inline const QString kUser = QStringLiteral("/get/user/");
 
   BattleFixture();
   ~BattleFixture();
@@ -56,11 +57,21 @@ class BattleFixture {
   static wire::Json& playerOf(wire::Json& state, qint64 user);
 
   void hold(const wire::Json& state);
+  // Builds the screen and waits until its loading gate has passed or it went back to the lobby.
   BattleScene& open();
+  // Builds the screen and checks that it sends the player back to the lobby with a warning
+  // and lets the match go.
+  void openExpectingTheLobby();
+  // Builds the screen and returns at once, in the middle of its loading.
+  BattleScene& build();
   void close();
 
-  void respond(const QString& path, const std::string& body) { _server.respond(path, body); }
+  void respond(const QString& path, const std::string& body, int status = 200) { _server.respond(path, body, status); }
   std::vector<wire::Json> bodiesOf(const QString& path) const { return _server.bodiesOf(path); }
+  // Requests on path wait for releaseHeld() before they are answered.
+  void holdOn(const QString& path) { _server.http().holdOn("/" + path.toStdString()); }
+  int heldRequests() { return _server.http().held(); }
+  void releaseHeld() { _server.http().release(1); }
   static bool waitFor(const std::function<bool()>& done);
 
   GlobalServices& services() const { return *_server; }

@@ -172,6 +172,26 @@ void BattlePollTest::badStatesLeaveTheHeldState_data() {
   QTest::newRow("energy short") << bad([&](wire::Json& s) { player(s, me)["chakra_pool"] = {1, 2}; });
   QTest::newRow("energy as words") << bad([&](wire::Json& s) { player(s, me)["chakra_pool"] = {"a", "b", "c", "d"}; });
   QTest::newRow("times as words") << bad([](wire::Json& s) { s["turnStartTime"] = "noon"; });
+  QTest::newRow("costs of four") << bad([&](wire::Json& s) { player(s, me)["team"][0]["skills"][1]["chakra"].erase(4); });
+  QTest::newRow("classes of four") << bad([&](wire::Json& s) { player(s, me)["team"][0]["skills"][1]["classes"].erase(0); });
+  QTest::newRow("skill id as a word") << bad([&](wire::Json& s) { player(s, me)["team"][0]["skills"][0]["id_skill"] = "x"; });
+  QTest::newRow("unknown skill") << bad([&](wire::Json& s) { player(s, me)["team"][0]["skills"][0]["id_skill"] = 999; });
+  QTest::newRow("unknown character") << bad([&](wire::Json& s) { player(s, me)["team"][0]["id_character"] = 999; });
+  const wire::Json effect{{"owner_slot", 3}, {"reuse", false}, {"multiple", false}, {"effect_pic_id", 2},
+                          {"id_effect", 5}, {"stacks", 1}, {"subeffects", wire::Json::array()}};
+  QTest::newRow("unknown effect picture") << bad([&](wire::Json& s) {
+    wire::Json unknown = effect;
+    unknown["effect_pic_id"] = 999;
+    player(s, me)["team"][1]["effects"].push_back(unknown);
+  });
+  QTest::newRow("effect without parts") << bad([&](wire::Json& s) {
+    wire::Json partless = effect;
+    partless.erase("subeffects");
+    player(s, me)["team"][1]["effects"].push_back(partless);
+  });
+  QTest::newRow("ten thousand effects") << bad([&](wire::Json& s) {
+    player(s, me)["team"][1]["effects"] = wire::Json(std::vector<wire::Json>(10000, effect));
+  });
 }
 
 void BattlePollTest::badStatesLeaveTheHeldState() {
@@ -215,6 +235,15 @@ void BattlePollTest::stalledTurnIsNudged_data() {
   QTest::newRow("91 s old") << 91 << true;
 }
 
+// The act requests without actions: the nudges, not the turn the clock passes.
+static std::vector<wire::Json> nudgesOf(const BattleFixture& battle) {
+  std::vector<wire::Json> nudges;
+  for (const wire::Json& body : battle.bodiesOf(QStringLiteral("battle/classes/act/"))) {
+    if (!body.contains("actions")) nudges.push_back(body);
+  }
+  return nudges;
+}
+
 void BattlePollTest::stalledTurnIsNudged() {
   QFETCH(int, age);
   QFETCH(bool, nudged);
@@ -230,12 +259,12 @@ void BattlePollTest::stalledTurnIsNudged() {
   QVERIFY(pollNow(battle));
   QVERIFY(pollNow(battle));
   if (nudged) {
-    QVERIFY(BattleFixture::waitFor([&] { return battle.bodiesOf(act).size() == 2; }));
+    QVERIFY(BattleFixture::waitFor([&] { return nudgesOf(battle).size() == 2; }));
     const wire::Json expected{{"actUserID", 21}, {"match_id", "77"}, {"match_type", 1}, {"sk", "sk-21"}};
-    QCOMPARE(QString::fromStdString(battle.bodiesOf(act).front().dump()), QString::fromStdString(expected.dump()));
+    QCOMPARE(QString::fromStdString(nudgesOf(battle).front().dump()), QString::fromStdString(expected.dump()));
   } else {
     QTest::qWait(300);
-    QVERIFY(battle.bodiesOf(act).empty());
+    QVERIFY(nudgesOf(battle).empty());
   }
 }
 

@@ -1,5 +1,6 @@
 // The battle screen as it opens: the frame set-up, both teams on their panels for both player
-// orders, the health bars, whose turn it is, and a held state it cannot play.
+// orders, the health bars, whose turn it is with its clock, counters and working data, and a
+// held state it cannot play.
 #include <QFrame>
 #include <QLabel>
 #include <QtTest>
@@ -103,6 +104,25 @@ void BattleSceneTest::whoseTurnItIs() {
   const QString idle = scene.findChild<QFrame*>(own ? "EnemyTeam" : "UserTeam")->styleSheet();
   QVERIFY2(acting.contains(own ? "#e23232" : "#32e2c7"), qPrintable(acting));
   QVERIFY2(idle.contains("transparent"), qPrintable(idle));
+  // The exchange button and the energy counters only on the own turn; the player's pool
+  // 1, 0, 2, 0 and its total either way.
+  QCOMPARE(scene.findChild<QWidget*>("ExchangeChakra")->isVisible(), own);
+  QCOMPARE(scene.findChild<QWidget*>("Chakra")->isVisible(), own);
+  const QStringList counts{"x1", "x0", "x2", "x0", "x3"};
+  const QStringList boxes{"Taijutsu", "Bloodline", "Ninjutsu", "Genjutsu", "Random"};
+  for (int k = 0; k < boxes.size(); ++k) {
+    QCOMPARE(scene.findChild<QWidget*>(boxes[k])->findChild<QLabel*>("amount")->text(), counts[k]);
+  }
+  // The clock's colours: red on the own turn, teal on the opponent's.
+  const QString clock = scene.findChild<QWidget*>("Timer")->styleSheet();
+  QVERIFY2(clock.contains(own ? "#c02222" : "#22c090"), qPrintable(clock));
+  if (own) {
+    // The turn's working data starts afresh.
+    QCOMPARE(QString::fromStdString(scene.chakra_pool().dump()), QStringLiteral("[1.0,0.0,2.0,0.0,3.0]"));
+    QCOMPARE(QString::fromStdString(scene.debt_pool().dump()), QStringLiteral("[0,0,0,0,0]"));
+    QVERIFY(scene.skill_list().empty());
+    QVERIFY(!scene.exchanged());
+  }
 }
 
 void BattleSceneTest::unplayableStateReturnsToTheLobby_data() {
@@ -123,11 +143,7 @@ void BattleSceneTest::unplayableStateReturnsToTheLobby() {
   QFETCH(wire::Json, state);
   BattleFixture battle;
   battle.hold(state);
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("back to the lobby"));
-  battle.open();
-  QVERIFY(BattleFixture::waitFor([&] { return !battle.frame().opened.isEmpty(); }));
-  QCOMPARE(battle.frame().opened, QStringList{"Lobby"});
-  QVERIFY(!battle.services().battleManager().during_match());
+  battle.openExpectingTheLobby();
 }
 
 QTEST_MAIN(BattleSceneTest)

@@ -9,6 +9,7 @@
 #include "ingame/battle/BattleScene.h"
 #include "window/Menubar.h"
 #include "window/ScreenRegistry.h"
+#include "wire/CompactJson.h"
 
 class SurrenderTest : public QObject {
   Q_OBJECT
@@ -16,6 +17,8 @@ class SurrenderTest : public QObject {
   void surrenderIsSentOnce_data();
   void surrenderIsSentOnce();
   void declinedSurrenderSendsNothing();
+  void surrenderWaitsForTheMatchId();
+  void failedSurrenderIsSentAgain();
 };
 
 namespace {
@@ -27,10 +30,15 @@ struct FramedBattle {
   BattleFixture battle;
   Menubar frame{gameScreens()};
 
-  explicit FramedBattle(bool playerFirst) {
-    battle.hold(BattleFixture::matchState(playerFirst));
+  explicit FramedBattle(bool playerFirst) : FramedBattle(BattleFixture::matchState(playerFirst)) {}
+  explicit FramedBattle(const wire::Json& state) {
+    battle.hold(state);
     frame.openScreen(screen_ids::kBattle);
     frame.show();
+  }
+  bool pendingShown() const {
+    auto* label = scene()->findChild<QWidget*>(QStringLiteral("SurrenderPending"));
+    return label != nullptr && label->isVisible();
   }
   BattleScene* scene() const { return qobject_cast<BattleScene*>(frame.currentScreen()); }
   void click(const QString& path) const {
@@ -86,6 +94,41 @@ void SurrenderTest::declinedSurrenderSendsNothing() {
   framed.click("SurrenderNo");
   QTest::qWait(300);
   QVERIFY(framed.battle.bodiesOf(kSurrender).empty());
+}
+
+// Pressed while the held state names no match: sent with the first state that does.
+void SurrenderTest::surrenderWaitsForTheMatchId() {
+  wire::Json early = BattleFixture::matchState(true, 0);
+  early.erase("id_match");
+  FramedBattle framed(early);
+  framed.battle.respond(kSurrender, R"(USER LOST$$${"winner":34,"users_state":"[]"})");
+  QVERIFY(BattleFixture::waitFor([&] { return framed.scene() && framed.scene()->finished_loading(); }));
+  framed.click("Surrender");
+  framed.click("SurrenderYes");
+  QTest::qWait(300);
+  QVERIFY(framed.battle.bodiesOf(kSurrender).empty());
+  QVERIFY(framed.pendingShown());
+  framed.battle.respond(BattleFixture::kMatchState, wire::compact(BattleFixture::matchState(true, 1)));
+  QVERIFY(BattleFixture::waitFor([&] { return framed.battle.bodiesOf(kSurrender).size() == 1; }));
+  QCOMPARE(framed.battle.bodiesOf(kSurrender).front()["match_id"], 77);
+  QTest::qWait(300);
+  QCOMPARE(framed.battle.bodiesOf(kSurrender).size(), std::size_t(1));
+}
+
+// A surrender that gets no answer goes again, and the player sees it is still pending.
+void SurrenderTest::failedSurrenderIsSentAgain() {
+  FramedBattle framed(true);
+  framed.battle.respond(kSurrender, "", 500);
+  QVERIFY(BattleFixture::waitFor([&] { return framed.scene() && framed.scene()->finished_loading(); }));
+  QSignalSpy ended(framed.scene(), &BattleScene::matchEnded);
+  framed.click("Surrender");
+  framed.click("SurrenderYes");
+  QVERIFY(BattleFixture::waitFor([&] { return framed.battle.bodiesOf(kSurrender).size() == 1; }));
+  QVERIFY(framed.pendingShown());
+  framed.battle.respond(kSurrender, R"(USER LOST$$${"winner":34,"users_state":"[]"})");
+  QVERIFY(BattleFixture::waitFor([&] { return ended.count() == 1; }));
+  QCOMPARE(framed.battle.bodiesOf(kSurrender).size(), std::size_t(2));
+  QVERIFY(!framed.pendingShown());
 }
 
 QTEST_MAIN(SurrenderTest)

@@ -1,0 +1,24 @@
+#pragma once
+// The battle screen's sound players: the looping match theme and one player per interface
+// sound, each named as its node. A sound missing from the client's sounds plays nothing.
+#include <QObject>
+
+#include <array>
+
+class SoundPlayer;
+
+class BattleSounds : public QObject {
+  Q_OBJECT
+ public:
+  enum class Sound { MouseOver, Enter, StartTurn, EndTurn, SkillSelect, Win, Lose };
+
+  explicit BattleSounds(QObject* parent = nullptr);
+
+  void playTheme();
+  // The click sound starts again on every click; the others are left alone while playing.
+  void play(Sound sound);
+
+ private:
+  SoundPlayer* _theme;
+  std::array<SoundPlayer*, 7> _players{};
+};

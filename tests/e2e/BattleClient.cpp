@@ -1,0 +1,71 @@
+#include "BattleClient.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+#include "TestServices.h"
+#include "ingame/Screens.h"
+#include "ingame/battle/BattleScene.h"
+#include "ingame/battle/panels/CharacterPanel.h"
+#include "ingame/battle/TurnClock.h"
+#include "ingame/login/LogIn.h"
+#include "platform/FrameClock.h"
+#include "singletons/BattleManager.h"
+#include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
+#include "window/Menubar.h"
+
+BattleClient::BattleClient(const QString& baseUrl, const QString& dataDir)
+    : _services(std::make_unique<GlobalServices>(TestServices::settingsFor(baseUrl), dataDir)) {
+  _services->frameClock().start();
+  _frame = std::make_unique<Menubar>(gameScreens());
+  _frame->resize(1280, 800);
+  _frame->show();
+}
+
+BattleClient::~BattleClient() {
+  _frame.reset();
+  _services->frameClock().stop();
+}
+
+bool BattleClient::openMatch(const QString& sessionReply) {
+  _frame->openLoadingScreen();
+  if (!QTest::qWaitFor([&] { return qobject_cast<LogIn*>(_frame->currentScreen()) != nullptr; }, kWait)) return false;
+  _services->loggedUser().login(sessionReply);
+  return QTest::qWaitFor([&] { return scene() != nullptr && scene()->finished_loading(); }, kWait);
+}
+
+BattleScene* BattleClient::scene() const { return qobject_cast<BattleScene*>(_frame->currentScreen()); }
+
+QString BattleClient::screenName() const {
+  return _frame->currentScreen() ? _frame->currentScreen()->objectName() : QString();
+}
+
+bool BattleClient::surrender() {
+  for (const char* name : {"Surrender", "SurrenderYes"}) {
+    auto* button = _frame->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (button == nullptr || !QTest::qWaitFor([&] { return button->isVisible(); }, kWait)) return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  return true;
+}
+
+wire::Json BattleClient::view() const {
+  wire::Json seen{{"screen", screenName().toStdString()}};
+  BattleScene* battle = scene();
+  if (battle == nullptr) return seen;
+  wire::Json own = wire::Json::array();
+  wire::Json enemy = wire::Json::array();
+  for (int slot = 0; slot < 6; ++slot) (slot < 3 ? own : enemy).push_back(battle->panel(slot).name().toStdString());
+  const auto* label = battle->findChild<QLabel*>(QStringLiteral("READY"));
+  seen["loaded"] = battle->finished_loading();
+  seen["own"] = own;
+  seen["enemy"] = enemy;
+  seen["ownBelow"] = battle->findChild<QFrame*>("UserTeam")->y() > battle->findChild<QFrame*>("EnemyTeam")->y();
+  seen["clock"] = battle->clock().value();
+  seen["ready"] = label ? label->text().toStdString() : std::string();
+  seen["turn"] = _services->battleManager().matchState().value("turn", wire::Json());
+  return seen;
+}

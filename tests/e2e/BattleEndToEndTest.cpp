@@ -1,0 +1,176 @@
+// The battle screen against the real triad-server: two clients, one in this process and one in
+// a process of its own, open the same match; each sees its own team below and the opponent's
+// above, their clocks agree, and a surrender ends the match for both. On a server whose match
+// clock runs fast, a turn its player leaves silent for 90 s is passed by the other's nudge.
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "BattleClient.h"
+#include "HttpPlayer.h"
+#include "LocalServer.h"
+#include "TestServices.h"
+#include "ingame/battle/BattleScene.h"
+#include "wire/CompactJson.h"
+
+namespace {
+
+constexpr int kWait = BattleClient::kWait;
+const QString kFirst = QStringLiteral("Lyra Fenn");
+const QString kSecond = QStringLiteral("Osric Vale");
+
+QString sessionOf(const HttpPlayer& player) {
+  return QStringLiteral("%1|%2").arg(player.id).arg(QString::fromStdString(player.sk));
+}
+
+// The second client: its lines, the last view it wrote.
+class ClientProcess {
+ public:
+  ~ClientProcess() {
+    if (_process.state() == QProcess::NotRunning) return;
+    _process.closeWriteChannel();
+    if (!_process.waitForFinished(10000)) {
+      _process.kill();
+      _process.waitForFinished();
+    }
+  }
+
+  bool start(const QString& baseUrl, const QString& session) {
+    if (!_data.isValid()) return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), _data.path());
+    _process.setProcessEnvironment(environment);
+    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&_process, &QProcess::readyReadStandardOutput, [this] { readLines(); });
+    _process.start(TRIAD_BATTLE_CLIENT, {baseUrl, _data.path() + "/triad", session});
+    return _process.waitForStarted(kWait);
+  }
+
+  void send(const QByteArray& line) { _process.write(line + '\n'); }
+  const wire::Json& view() const { return _view; }
+  // The next view written from now on.
+  wire::Json freshView() {
+    const int before = _views;
+    QTest::qWaitFor([&] { return _views > before; }, kWait);
+    return _view;
+  }
+
+ private:
+  void readLines() {
+    while (_process.canReadLine()) {
+      const QByteArray line = _process.readLine().trimmed();
+      if (!line.startsWith("view ")) {
+        qWarning("second client: %s", line.constData());
+        continue;
+      }
+      _view = wire::parse(line.mid(5).toStdString());
+      ++_views;
+    }
+  }
+
+  QTemporaryDir _data;
+  QProcess _process;
+  wire::Json _view = wire::Json::object();
+  int _views = 0;
+};
+
+}  // namespace
+
+class BattleEndToEndTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup();
+  void bothPlayersPlayTheSameMatch();
+  void silentTurnIsPassedByTheNudge();
+
+ private:
+  // The server with its flags, two players with teams, and a quick match between them.
+  void startMatch(const QStringList& serverFlags);
+
+  std::unique_ptr<LocalServer> _world;
+  HttpPlayer _first;
+  HttpPlayer _second;
+};
+
+void BattleEndToEndTest::cleanup() { _world.reset(); }
+
+void BattleEndToEndTest::startMatch(const QStringList& serverFlags) {
+  _world = std::make_unique<LocalServer>();
+  const QString problem = _world->start(serverFlags);
+  QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  for (HttpPlayer* player : {&_first, &_second}) {
+    player->baseUrl = _world->server.baseUrl();
+    player->version = TestServices::settingsFor(player->baseUrl).version;
+  }
+  QVERIFY(_first.registerAs(kFirst));
+  QVERIFY(_second.registerAs(kSecond));
+  QVERIFY(!_first.saveTeamOfThree().isEmpty());
+  QVERIFY(!_second.saveTeamOfThree().isEmpty());
+  QCOMPARE(_first.enter("quick", 0), QStringLiteral("SEARCHING"));
+  QCOMPARE(_second.enter("quick", 0), QStringLiteral("CREATING MATCH"));
+}
+
+void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
+  startMatch({});
+  BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  ClientProcess theirs;
+  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+
+  // Each sees its own team below and the other's above: one's own team is the other's enemy.
+  const wire::Json here = mine.view();
+  const wire::Json there = theirs.freshView();
+  QCOMPARE(here["ownBelow"], true);
+  QCOMPARE(there["ownBelow"], true);
+  QCOMPARE(QString::fromStdString(here["own"].dump()), QString::fromStdString(there["enemy"].dump()));
+  QCOMPARE(QString::fromStdString(here["enemy"].dump()), QString::fromStdString(there["own"].dump()));
+  QVERIFY(here["own"] != here["enemy"] || here["own"][0] != "");
+  // One of them acts, the other waits.
+  const QStringList labels{QString::fromStdString(here["ready"]), QString::fromStdString(there["ready"])};
+  QVERIFY2(labels.contains("PRESS WHEN READY") && labels.contains("WAITING FOR OPPONENT"), qPrintable(labels.join(", ")));
+
+  // Both clocks agree within a second.
+  const wire::Json later = theirs.freshView();
+  const double gap = std::abs(mine.view()["clock"].get<double>() - later["clock"].get<double>());
+  QVERIFY2(gap <= 1.0, qPrintable(QString::number(gap)));
+
+  // A surrender ends the match for both: each goes back to the lobby.
+  QSignalSpy ended(mine.scene(), &BattleScene::matchEnded);
+  QVERIFY(mine.surrender());
+  QVERIFY(QTest::qWaitFor([&] { return ended.count() == 1; }, kWait));
+  QVERIFY(QTest::qWaitFor([&] { return mine.screenName() == QLatin1String("MainPage"); }, kWait));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("screen", "") == "MainPage"; }, kWait));
+}
+
+// With the match clock 30 times as fast, 90 s of the silent player's turn go by in 3 s.
+void BattleEndToEndTest::silentTurnIsPassedByTheNudge() {
+  startMatch({"--battle-clock-rate", "30"});
+  BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  // The second player never acts: wait for its turn, then for the turn after it.
+  const auto secondActs = [&](const wire::Json& state) {
+    if (!state.is_object() || !state.contains("turn")) return false;
+    const bool secondIsFirst = state["users_state"][0]["id_user"] == _second.id;
+    return (state["turn"].get<long long>() % 2 == 0) == secondIsFirst;
+  };
+  wire::Json state;
+  QVERIFY(QTest::qWaitFor([&] { return secondActs(state = _second.matchState()); }, kWait));
+  const long long silent = state["turn"].get<long long>();
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        state = _second.matchState();
+        return state.is_object() && state.value("turn", silent) > silent;
+      },
+      kWait));
+  // The client holds the new turn too.
+  QVERIFY(QTest::qWaitFor([&] { return mine.view()["turn"].is_number() && mine.view()["turn"] > silent; }, kWait));
+}
+
+QTEST_MAIN(BattleEndToEndTest)
+#include "BattleEndToEndTest.moc"

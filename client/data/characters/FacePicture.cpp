@@ -1,4 +1,4 @@
-#include "ingame/main/FacePicture.h"
+#include "data/characters/FacePicture.h"
 
 #include <QRect>
 

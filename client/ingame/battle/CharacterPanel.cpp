@@ -5,7 +5,7 @@
 
 #include "data/characters/Character.h"
 #include "data/characters/Characters.h"
-#include "ingame/main/FacePicture.h"
+#include "data/characters/FacePicture.h"
 #include "singletons/GlobalServices.h"
 #include "window/options/AnimatedHealthBar.h"
 

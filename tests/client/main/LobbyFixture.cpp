@@ -18,6 +18,7 @@
 #include "data/users/User.h"
 #include "ingame/Screens.h"
 #include "ingame/main/characters/CharacterSelectionSlot.h"
+#include "missions/MissionsPage.h"
 #include "platform/FrameClock.h"
 #include "singletons/LoggedUser.h"
 #include "window/TextEntryBox.h"
@@ -124,6 +125,13 @@ bool LobbyFixture::waitForFreshRecord() {
         return updated.count() > 0;
       },
       kWait);
+}
+
+bool LobbyFixture::inMissionsPage(const QObject* node) {
+  for (; node != nullptr; node = node->parent()) {
+    if (qobject_cast<const MissionsPage*>(node) != nullptr) return true;
+  }
+  return false;
 }
 
 void LobbyFixture::press(const QString& button) const {

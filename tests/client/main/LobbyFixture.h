@@ -53,9 +53,14 @@ class LobbyFixture {
   Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
 
+  // A node of the lobby by name, outside the missions page (whose boxes share names with the
+  // characters page's).
   template <class T>
   T* find(const QString& name) const {
-    return _lobby->findChild<T*>(name);
+    for (T* found : _lobby->findChildren<T*>(name)) {
+      if (!inMissionsPage(found)) return found;
+    }
+    return nullptr;
   }
   // As the player does: a click, a focus taken, keys typed into the text-entry box and Send.
   void press(const QString& button) const;
@@ -71,6 +76,8 @@ class LobbyFixture {
   TextEntryBox* textBox() const;
 
  private:
+  static bool inMissionsPage(const QObject* node);
+
   TestHttpServer _server;
   TestServices _services;
   std::unique_ptr<Menubar> _menubar;

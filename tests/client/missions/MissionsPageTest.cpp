@@ -12,6 +12,7 @@
 #include "missions/MissionBase.h"
 #include "missions/MissionCharacterBase.h"
 #include "missions/MissionsPage.h"
+#include "platform/NodePath.h"
 #include "platform/RichText.h"
 #include "singletons/LoggedUser.h"
 #include "window/MissionsListBar.h"
@@ -456,7 +457,8 @@ void MissionsPageTest::theFramesMissionsButtonRebuildsTheOpenDetailFromFreshProg
   // As the battle screen does.
   fixture->frame().setTopBarButtonShown(FrameControls::TopBarButton::Missions, true);
   QSignalSpy refreshed(panel, &MissionsListBar::refreshed);
-  QTest::mouseClick(fixture->frame().findChild<QAbstractButton*>(QStringLiteral("Missions")), Qt::LeftButton);
+  QTest::mouseClick(node<QAbstractButton>(&fixture->frame(), QStringLiteral("Mid/Screen/TopBar/HMenu/Missions")),
+                    Qt::LeftButton);
   QVERIFY(QTest::qWaitFor(
       [&] {
         fixture->step();

@@ -15,6 +15,8 @@ struct MissionsHost {
   bool restoresEra = false;
   // The page shows its close button.
   bool closable = false;
+  // The page draws a panel of its own (the lobby's); the frame's panel already is one.
+  bool ownPanel = false;
   // The host's routing of the detail's links: "c" + character id, "s" + skill id, "t" + tag
   // ids joined by "|" (a reward button passes "c" + its character). A host that cannot show
   // a link's target leaves it unrouted.

@@ -28,6 +28,7 @@ MissionsPage::MissionsPage(MissionsHost host, QWidget* parent)
   _detail = new MissionDetail(ui->VBox);
   ui->Views->addWidget(_detail, 1);
   ui->Close->setVisible(_host.closable);
+  ui->Margin->setProperty("panel", _host.ownPanel);
 
   const auto& locations = _map->locations();
   for (int index = 0; index < static_cast<int>(locations.size()); ++index) {

@@ -8,7 +8,7 @@
 #include "window/FrameControls.h"
 
 MissionsPage* newLobbyMissionsPage(FrameControls& frame, CharactersPage& characters, QWidget* parent) {
-  MissionsHost host;
+  MissionsHost host{.ownPanel = true};
   host.routeLink = [&characters](const QString& code, MissionLinkSource /*source*/) {
     routeLobbyMissionLink(characters, code);
   };

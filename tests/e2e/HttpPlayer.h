@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "TestServices.h"
 #include "wire/CompactJson.h"
 #include "wire/FieldCode.h"
 #include "wire/Proof.h"
@@ -30,6 +31,12 @@ class HttpPlayer {
   std::string sk;
 
   static inline const QString kPassword = QStringLiteral("three moons");
+
+  // Speaks to the server at url as the client of this build does.
+  void useServer(const QString& url) {
+    baseUrl = url;
+    version = TestServices::settingsFor(url).version;
+  }
 
   QString post(const QString& path, const wire::Json& body) {
     QNetworkRequest request(QUrl(baseUrl + path));

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "ClientWindow.h"
 #include "HttpPlayer.h"
 #include "LocalServer.h"
 #include "TestServices.h"
@@ -42,13 +43,12 @@ class MissionsEndToEndTest : public QObject {
   void aQuickWinShowsItsGoalProgressInTheFramesPanel();
 
  private:
-  MissionsPage& panelPage() const { return _menubar->findChild<MissionsListBar*>()->missionsPage(); }
+  MissionsPage& panelPage() const { return _client.menubar->findChild<MissionsListBar*>()->missionsPage(); }
   QStringList goalLines() const;
   void pressMissionsButton();
 
   std::unique_ptr<LocalServer> _world;
-  std::unique_ptr<GlobalServices> _services;
-  std::unique_ptr<Menubar> _menubar;
+  ClientWindow _client;
   HttpPlayer _self, _opponent;
 };
 
@@ -56,32 +56,20 @@ void MissionsEndToEndTest::init() {
   _world = std::make_unique<LocalServer>();
   const QString problem = _world->start();
   QVERIFY2(problem.isEmpty(), qPrintable(problem));
-  for (HttpPlayer* player : {&_opponent, &_self}) {
-    player->baseUrl = _world->server.baseUrl();
-    player->version = TestServices::settingsFor(player->baseUrl).version;
-  }
+  for (HttpPlayer* player : {&_opponent, &_self}) player->useServer(_world->server.baseUrl());
   QVERIFY(_self.registerAs(QStringLiteral("Lyra Fenn")));
   QVERIFY(_opponent.registerAs(QStringLiteral("Osric Vale")));
   // The first three characters everyone has: character 1 among them.
   QCOMPARE(_self.saveTeamOfThree(), QStringLiteral("1|2|3"));
   QVERIFY(!_opponent.saveTeamOfThree().isEmpty());
 
-  _services = std::make_unique<GlobalServices>(TestServices::settingsFor(_world->server.baseUrl()),
-                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  _services->frameClock().start();
-  _menubar = std::make_unique<Menubar>(gameScreens());
-  _menubar->show();
-  QVERIFY(QTest::qWaitForWindowExposed(_menubar.get()));
-  _menubar->openLoadingScreen();
-  QVERIFY(QTest::qWaitFor([&] { return qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr; }, kWait));
-  _services->loggedUser().login(QStringLiteral("%1|%2").arg(_self.id).arg(QString::fromStdString(_self.sk)));
-  QVERIFY(QTest::qWaitFor([&] { return qobject_cast<MainPages*>(_menubar->currentScreen()) != nullptr; }, kWait));
+  QVERIFY(_client.start(_world->server.baseUrl(), kWait));
+  _client.services->loggedUser().login(QStringLiteral("%1|%2").arg(_self.id).arg(QString::fromStdString(_self.sk)));
+  QVERIFY(QTest::qWaitFor([&] { return qobject_cast<MainPages*>(_client.menubar->currentScreen()) != nullptr; }, kWait));
 }
 
 void MissionsEndToEndTest::cleanup() {
-  _menubar.reset();
-  if (_services) _services->frameClock().stop();
-  _services.reset();
+  _client.stop();
   _world.reset();
 }
 
@@ -93,10 +81,10 @@ QStringList MissionsEndToEndTest::goalLines() const {
 
 // The frame's Missions button, which the battle screen shows; the panel opens on the fresh answer.
 void MissionsEndToEndTest::pressMissionsButton() {
-  auto* panel = _menubar->findChild<MissionsListBar*>();
+  auto* panel = _client.menubar->findChild<MissionsListBar*>();
   panel->hide();
-  _menubar->setTopBarButtonShown(FrameControls::TopBarButton::Missions, true);
-  auto* button = node<QAbstractButton>(_menubar.get(), QStringLiteral("Mid/Screen/TopBar/HMenu/Missions"));
+  _client.menubar->setTopBarButtonShown(FrameControls::TopBarButton::Missions, true);
+  auto* button = node<QAbstractButton>(_client.menubar.get(), QStringLiteral("Mid/Screen/TopBar/HMenu/Missions"));
   QVERIFY(button != nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   QVERIFY(QTest::qWaitFor([&] { return panel->isVisible(); }, kWait));

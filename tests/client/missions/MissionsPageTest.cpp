@@ -77,6 +77,8 @@ LobbyFixture::Catalog catalog() {
       mission(6, "The Drowned Lantern", 13, 5, "", 6),
       // Unavailable at level 4 (rank 2), at a location of its own.
       mission(7, "Nine Bells", 14, 4, "", 0),
+      // Its rank (level 40) and title (9) name no record.
+      mission(8, "Far Shore", 14, 40, "", 7, {goal(7, "Sail.", 1)}, {{{"reward_type", 1}, {"reward_id", 9}}}),
   };
   return pack;
 }
@@ -116,6 +118,7 @@ class MissionsPageTest : public QObject {
   void theDetailShowsStatusAndGoalsForEachStatus();
   void theDetailShowsItsRewards();
   void backFromADetailOpenedByALinkReturnsToTheLastListOpened();
+  void aMissingRankOrTitleShowsWhatCanBeShown();
   void hoverNamesTheLocationAndLeavesItsMarkerAsItWas();
   void theLobbyRoutesRewardsGoalsAndDescriptionLinksToTheCharactersPage();
   void theFramesPanelRoutesOnlyDescriptionLinksAndOnlyWhileTheLobbyLives();
@@ -191,12 +194,13 @@ void MissionsPageTest::theAllLocationsButtonListsEveryMissionUnderItsFilters_dat
     QTest::addRow("%s: all", tag) << host << 0 << 0
                                   << QStringList{"Nine Bells", "The Ledger", "Glass Under the Sun",
                                                  "Lamps [b]on[/b] the Bridge", "The Anchor Road", "Reeds",
-                                                 "The Drowned Lantern"};
+                                                 "The Drowned Lantern", "Far Shore"};
     QTest::addRow("%s: completed", tag) << host << 1 << 0 << QStringList{"The Ledger"};
     QTest::addRow("%s: unavailable", tag) << host << 3 << 0
                                           << QStringList{"Nine Bells", "Glass Under the Sun", "Reeds",
-                                                         "The Drowned Lantern"};
-    // Ranks 1 and 2 in either order show the same tiles, by position.
+                                                         "The Drowned Lantern", "Far Shore"};
+    // Ranks 1 and 2 in either order show the same tiles, by position; a rank that names no
+    // record is under no rank.
     QTest::addRow("%s: unavailable, ranks ascending", tag)
         << host << 3 << 1 << QStringList{"Nine Bells", "Glass Under the Sun", "Reeds", "The Drowned Lantern"};
     QTest::addRow("%s: unavailable, ranks descending", tag)
@@ -379,6 +383,14 @@ void MissionsPageTest::backFromADetailOpenedByALinkReturnsToTheLastListOpened() 
     press(host, QStringLiteral("Left"));
     QVERIFY(in<QWidget>(host, QStringLiteral("MainMission"))->isVisibleTo(page(host)));
   }
+}
+
+void MissionsPageTest::aMissingRankOrTitleShowsWhatCanBeShown() {
+  openDetail(kLobby, QStringLiteral("Far Shore"));
+  QCOMPARE(inDetail<QLabel>(kLobby, QStringLiteral("RankRequirement"))->text(),
+           rich(QStringLiteral("[b][u]Rank:[/u] [color=#d71c24][/color][/b]")));
+  QCOMPARE(lines(kLobby, QStringLiteral("GoalBase")), QStringList{rich(QStringLiteral("- [color=#d71c24]Sail. [b](0/1)[/b][/color]"))});
+  QCOMPARE(lines(kLobby, QStringLiteral("RewardBaseTitle")), QStringList{});
 }
 
 void MissionsPageTest::hoverNamesTheLocationAndLeavesItsMarkerAsItWas() {

@@ -12,7 +12,7 @@ inline constexpr int kAllLocations = -1;
 
 struct MapLocation {
   qint64 tag;    // the location tag id
-  QPoint place;  // the marker's centre on the map picture
+  QPoint place;  // the marker's centre on the map picture's 700 x 380 grid
 };
 
 std::span<const MapLocation> mapLocations();

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr QSize kMapSize(700, 380);
+// The map is drawn on a 700 x 380 grid and shown at kMapSize.
+constexpr QSizeF kGrid(700, 380);
+constexpr QSize kMapSize(616, 334);
 constexpr int kMarker = 28;
 constexpr int kButton = 56;
 constexpr double kHoverScale = 1.2;
@@ -37,7 +39,9 @@ MissionMap::MissionMap(QWidget* parent) : QWidget(parent) {
     button->setObjectName(QStringLiteral("Location%1").arg(index++));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(QRect(location.place - QPoint(kButton / 2, kButton / 2), QSize(kButton, kButton)));
+    const QPoint centre(qRound(location.place.x() * kMapSize.width() / kGrid.width()),
+                        qRound(location.place.y() * kMapSize.height() / kGrid.height()));
+    button->setGeometry(QRect(centre - QPoint(kButton / 2, kButton / 2), QSize(kButton, kButton)));
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     auto* marker = new QLabel(button);
     marker->setObjectName(QStringLiteral("Marker"));
@@ -77,6 +81,7 @@ void MissionMap::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), QColor(0x0b, 0x1c, 0x2e));
+  painter.scale(kMapSize.width() / kGrid.width(), kMapSize.height() / kGrid.height());
   QPainterPath land;
   land.moveTo(40, 330);
   land.cubicTo(20, 200, 90, 60, 230, 50);

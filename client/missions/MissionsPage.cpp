@@ -27,6 +27,7 @@ MissionsPage::MissionsPage(MissionsHost host, QWidget* parent)
   ui->Views->addWidget(_list, 1);
   _detail = new MissionDetail(ui->VBox);
   ui->Views->addWidget(_detail, 1);
+  ui->Views->setStretchFactor(ui->MainMission, 1);
   ui->Close->setVisible(_host.closable);
   ui->Margin->setProperty("panel", _host.ownPanel);
 

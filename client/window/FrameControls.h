@@ -1,7 +1,8 @@
 #pragma once
 // What a screen may ask of the window frame, and nothing more: show or hide a top-bar button,
-// set the reload block, ask for another screen, open a frame panel, hear the surrender, and
-// set the frame's panels up for use (the manual, the quit dialog's banner, the options and their account tab).
+// set the reload block, ask for another screen, open a frame panel, hear the surrender and the
+// missions panel's links, and set the frame's panels up for use (the manual, the quit dialog's
+// banner, the options and their account tab).
 // The frame hands one to every screen it builds.
 #include <QObject>
 #include <QString>
@@ -22,6 +23,13 @@ class FrameControls {
   virtual void openPanel(Panel panel) = 0;
   // Calls onSurrender, while receiver lives, each time the player confirms the surrender panel.
   virtual QMetaObject::Connection onSurrenderPressed(QObject* receiver, std::function<void()> onSurrender) = 0;
+  // Calls onLink, while receiver lives, with each character ("c" + id) or skill ("s" + id)
+  // link pressed in a mission description of the frame's missions panel. A frame without
+  // that panel never calls it.
+  virtual QMetaObject::Connection onMissionLink(QObject* /*receiver*/,
+                                                std::function<void(const QString& code)> /*onLink*/) {
+    return {};
+  }
 
   // Fills the game manual once per run; it clears f1_blocked.
   virtual void readyGameManual() = 0;

@@ -196,7 +196,15 @@ void Menubar::openPanel(Panel panel) {
   }
 }
 
-void Menubar::readyGameManual() { _gameManual->ready(); }
+QMetaObject::Connection Menubar::onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) {
+  return connect(_missionsListBar, &MissionsListBar::lobbyLinkPressed, receiver, std::move(onLink));
+}
+
+// The missions panel's rank box is filled when the manual readies, once per run.
+void Menubar::readyGameManual() {
+  _gameManual->ready();
+  _missionsListBar->ready();
+}
 
 void Menubar::refreshQuitBanner() { _exitGame->finished_loading(); }
 

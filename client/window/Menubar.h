@@ -56,6 +56,7 @@ class Menubar : public QWidget, public FrameControls {
   QMetaObject::Connection onSurrenderPressed(QObject* receiver, std::function<void()> onSurrender) override {
     return connect(this, &Menubar::surrender_pressed, receiver, std::move(onSurrender));
   }
+  QMetaObject::Connection onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) override;
   void openPanel(Panel panel) override;
   void readyGameManual() override;
   void refreshQuitBanner() override;

@@ -130,6 +130,14 @@ QTabBar::tab:focus { border-color: rgba(255, 255, 255, 235); }
 QTabBar::tab:hover:!selected { background: rgba(255, 255, 255, 35); }
 QTabBar::tab:disabled { color: rgba(255, 255, 255, 70); background: rgba(255, 255, 255, 5); }
 
+/* The missions pages: a tile's overlay and marks, and the detail's mark. */
+QPushButton#MissionBase { padding: 0px; }
+QPushButton#MissionBase QWidget#Overlay { background-color: rgba(0, 16, 32, 215); border-radius: 6px; }
+QPushButton#MissionBase QLabel#Unavailable, QWidget#Mission QLabel#Unavailable {
+  background-color: rgba(0, 0, 0, 150); color: #ff5a63; font-size: 15px; font-weight: 800; qproperty-alignment: AlignCenter;
+}
+QPushButton#MissionBase QLabel#Completed { background-color: #00a83a; color: white; border-radius: 14px; font-weight: 800; }
+
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { width: 8px; background: transparent; margin: 2px; }

@@ -104,8 +104,7 @@ void BattleEndToEndTest::startMatch(const QStringList& serverFlags) {
   const QString problem = _world->start(serverFlags);
   QVERIFY2(problem.isEmpty(), qPrintable(problem));
   for (HttpPlayer* player : {&_first, &_second}) {
-    player->baseUrl = _world->server.baseUrl();
-    player->version = TestServices::settingsFor(player->baseUrl).version;
+    player->useServer(_world->server.baseUrl());
   }
   QVERIFY(_first.registerAs(kFirst));
   QVERIFY(_second.registerAs(kSecond));

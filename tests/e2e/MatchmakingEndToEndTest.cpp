@@ -16,6 +16,7 @@
 #include <ctime>
 #include <memory>
 
+#include "ClientWindow.h"
 #include "HttpPlayer.h"
 #include "LocalServer.h"
 #include "PlayerInput.h"
@@ -71,7 +72,7 @@ class MatchmakingEndToEndTest : public QObject {
   QString clientSession() const;
   // Once the lobby knows no search runs, its battle page through the navigation button.
   void openBattlePage();
-  MainPages* lobby() const { return qobject_cast<MainPages*>(_menubar->currentScreen()); }
+  MainPages* lobby() const { return qobject_cast<MainPages*>(_client.menubar->currentScreen()); }
   QAbstractButton* button(const char* name) const { return lobby()->findChild<QAbstractButton*>(name); }
   // Presses the kind's button and waits until the server holds the search.
   void searchFromTheLobby(const QString& kind);
@@ -81,18 +82,14 @@ class MatchmakingEndToEndTest : public QObject {
   std::unique_ptr<LocalServer> _world;
   HttpPlayer _opponent;
   HttpPlayer _self;  // the client's account, for asking the server what it holds of it
-  std::unique_ptr<GlobalServices> _services;
-  std::unique_ptr<Menubar> _menubar;
+  ClientWindow _client;
 };
 
 void MatchmakingEndToEndTest::init() {
   _world = std::make_unique<LocalServer>();
   const QString problem = _world->start();
   QVERIFY2(problem.isEmpty(), qPrintable(problem));
-  for (HttpPlayer* player : {&_opponent, &_self}) {
-    player->baseUrl = _world->server.baseUrl();
-    player->version = TestServices::settingsFor(player->baseUrl).version;
-  }
+  for (HttpPlayer* player : {&_opponent, &_self}) player->useServer(_world->server.baseUrl());
   QVERIFY(_self.registerAs(kPlayer));
   QVERIFY(_opponent.registerAs(kOpponent));
   QVERIFY(!_self.saveTeamOfThree().isEmpty());
@@ -105,25 +102,12 @@ void MatchmakingEndToEndTest::cleanup() {
   _world.reset();
 }
 
-void MatchmakingEndToEndTest::startClient() {
-  _services = std::make_unique<GlobalServices>(TestServices::settingsFor(_world->server.baseUrl()),
-                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  _services->frameClock().start();
-  _menubar = std::make_unique<Menubar>(gameScreens());
-  _menubar->show();
-  QVERIFY(QTest::qWaitForWindowExposed(_menubar.get()));
-  _menubar->openLoadingScreen();
-  QVERIFY(QTest::qWaitFor([&] { return qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr; }, kWait));
-}
+void MatchmakingEndToEndTest::startClient() { QVERIFY(_client.start(_world->server.baseUrl(), kWait)); }
 
-void MatchmakingEndToEndTest::stopClient() {
-  _menubar.reset();
-  if (_services) _services->frameClock().stop();
-  _services.reset();
-}
+void MatchmakingEndToEndTest::stopClient() { _client.stop(); }
 
 void MatchmakingEndToEndTest::logInThroughTheScreen() {
-  auto* login = qobject_cast<LogIn*>(_menubar->currentScreen());
+  auto* login = qobject_cast<LogIn*>(_client.menubar->currentScreen());
   QVERIFY(login != nullptr);
   typeInto(login->findChild<QLineEdit*>("Username"), kPlayer);
   typeInto(login->findChild<QLineEdit*>("Password"), HttpPlayer::kPassword);
@@ -133,13 +117,13 @@ void MatchmakingEndToEndTest::logInThroughTheScreen() {
 
 // The log-in screen takes the session as a log-in reply.
 void MatchmakingEndToEndTest::resumeSession(const QString& sessionReply) {
-  QVERIFY(qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr);
-  _services->loggedUser().login(sessionReply);
+  QVERIFY(qobject_cast<LogIn*>(_client.menubar->currentScreen()) != nullptr);
+  _client.services->loggedUser().login(sessionReply);
   QVERIFY(QTest::qWaitFor([&] { return lobby() != nullptr; }, kWait));
 }
 
 QString MatchmakingEndToEndTest::clientSession() const {
-  const LoggedUser& session = _services->loggedUser();
+  const LoggedUser& session = _client.services->loggedUser();
   return QStringLiteral("%1|%2").arg(_self.id).arg(session.sk.value_or(QString()));
 }
 
@@ -162,13 +146,13 @@ void MatchmakingEndToEndTest::searchFromTheLobby(const QString& kind) {
 }
 
 void MatchmakingEndToEndTest::waitForHandOver() {
-  QVERIFY(QTest::qWaitFor([&] { return _services->battleManager().matchState().is_object(); }, kWait));
+  QVERIFY(QTest::qWaitFor([&] { return _client.services->battleManager().matchState().is_object(); }, kWait));
   QVERIFY(QTest::qWaitFor(
-      [&] { return _menubar->currentScreen() && _menubar->currentScreen()->objectName() == "BattleScene"; }, kWait));
+      [&] { return _client.menubar->currentScreen() && _client.menubar->currentScreen()->objectName() == "BattleScene"; }, kWait));
 }
 
 void MatchmakingEndToEndTest::compareStates() {
-  const wire::Json mine = withoutReadStamp(_services->battleManager().matchState());
+  const wire::Json mine = withoutReadStamp(_client.services->battleManager().matchState());
   const wire::Json theirs = withoutReadStamp(_opponent.matchState());
   QVERIFY(theirs.is_object());
   QCOMPARE(QString::fromStdString(wire::compact(mine)), QString::fromStdString(wire::compact(theirs)));
@@ -194,7 +178,7 @@ void MatchmakingEndToEndTest::playersFindEachOther() {
   QCOMPARE(_opponent.enter(kind, _self.id), QStringLiteral("CREATING MATCH"));
   waitForHandOver();
   compareStates();
-  QCOMPARE(_services->battleManager().matchState()["match_type"].get<int>(), matchType);
+  QCOMPARE(_client.services->battleManager().matchState()["match_type"].get<int>(), matchType);
   // The match holds both: neither can search again.
   QCOMPARE(_opponent.enter(kind, _self.id), QStringLiteral("F"));
   QCOMPARE(_self.isSearching(), QString());

@@ -7,9 +7,15 @@
 
 #include <ctime>
 
+#include "TestServices.h"
 #include "wire/CompactJson.h"
 #include "wire/FieldCode.h"
 #include "wire/Proof.h"
+
+void HttpPlayer::useServer(const QString& url) {
+  baseUrl = url;
+  version = TestServices::settingsFor(url).version;
+}
 
 QString HttpPlayer::post(const QString& path, const wire::Json& body) {
   QNetworkRequest request(QUrl(baseUrl + path));
@@ -77,4 +83,9 @@ QString HttpPlayer::isSearching() {
 wire::Json HttpPlayer::matchState() {
   return wire::parse(
       post("battle/classes/match_state/", {{"userID", std::to_string(id)}, {"sk", sk}}).toStdString());
+}
+
+QString HttpPlayer::surrender(long long match) {
+  return post("battle/classes/surrender/", {{"userIDSurrender", std::to_string(id)}, {"match_id", match},
+                                            {"match_type", 1}, {"enemyIDSurrender", 0}, {"sk", sk}});
 }

@@ -19,6 +19,9 @@ class HttpPlayer {
   qint64 id = 0;
   std::string sk;
 
+  // Speaks to the server at url as the client of this build does.
+  void useServer(const QString& url);
+
   QString post(const QString& path, const wire::Json& body);
 
   // Registers (the reply is the session) and answers whether it was taken.
@@ -32,6 +35,8 @@ class HttpPlayer {
   QString exit(const QString& kind);
 
   QString isSearching();
+
+  QString surrender(long long match);
 
   wire::Json matchState();
 

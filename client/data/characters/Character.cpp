@@ -5,7 +5,8 @@
 #include "data/missions/Mission.h"
 #include "wire/Fields.h"
 
-Character::Character(Characters& characters, qint64 position) : CatalogRecord(characters, position) {}
+Character::Character(Characters& characters, qint64 position)
+    : CatalogRecord(characters, position), _characters(characters) {}
 
 QString Character::getName() const { return text("name"); }
 

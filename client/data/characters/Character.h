@@ -16,6 +16,9 @@ class Character : public CatalogRecord {
   using Service = Characters;
   Character(Characters& characters, qint64 position);
 
+  // The service that holds the record, with its atlases.
+  const Characters& characters() const { return _characters; }
+
   QString getName() const;
   QString getDescription(const QString& language = QStringLiteral("en")) const;
   QString getTags() const;
@@ -34,4 +37,7 @@ class Character : public CatalogRecord {
   QList<QPointer<Skill>> baseSkills;
   // The mission whose reward unlocks the character, if any.
   QPointer<Mission> unlockMission;
+
+ private:
+  Characters& _characters;
 };

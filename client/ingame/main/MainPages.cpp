@@ -10,6 +10,7 @@
 #include "ingame/main/battle/SearchingBox.h"
 #include "ingame/main/characters/CharactersPage.h"
 #include "ingame/main/clan/ClanProfilePage.h"
+#include "ingame/main/missions/LobbyMissions.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -60,6 +61,7 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   ui->ControlBox->addWidget(_searchingBox);
   _battlePage = new BattlePage(*this, *_searchingBox, ui->MidPanel);
   ui->Pages->addWidget(_battlePage, 0, 0);
+  ui->MissionsPageBox->addWidget(newLobbyMissionsPage(_frame, *_charactersPage, ui->MissionsPage));
   _pages = {ui->HomePage, _charactersPage, _battlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
 
   for (int index = 0; index < kPageCount; ++index) {

@@ -60,7 +60,12 @@ MissionBook::MissionBook(const Json& missions, std::map<long long, std::vector<l
     if (goals != source.end() && goals->is_array()) {
       for (const Json& goal : *goals) {
         const auto counts = goal.find("counts");
-        if (counts == goal.end() || !counts->is_object()) continue;
+        // A goal that no match counts keeps its mission from completing.
+        if (counts == goal.end() || !counts->is_object()) {
+          mission.goals.push_back(GoalRule{.id = wire::wholeOr(goal, "id_mission_goal", 0),
+                                           .amount = std::max(1LL, wire::wholeOr(goal, "amount", 0))});
+          continue;
+        }
         mission.goals.push_back(GoalRule{.id = wire::wholeOr(goal, "id_mission_goal", 0),
                                          .amount = wire::wholeOr(goal, "amount", 0),
                                          .event = wire::textOr(*counts, "event", ""),
@@ -68,6 +73,14 @@ MissionBook::MissionBook(const Json& missions, std::map<long long, std::vector<l
                                          .tag = optionalWhole(*counts, "tag"),
                                          .skill = optionalWhole(*counts, "skill"),
                                          .ladderOnly = counts->value("ladder", false)});
+      }
+    }
+    const auto rewards = source.find("rewards");
+    if (rewards != source.end() && rewards->is_array()) {
+      for (const Json& reward : *rewards) {
+        const auto type = optionalWhole(reward, "reward_type");
+        const auto id = optionalWhole(reward, "reward_id");
+        if (type && id) mission.rewards.push_back(Reward{.type = *type, .id = *id});
       }
     }
     missions_.push_back(std::move(mission));
@@ -110,6 +123,7 @@ void MissionBook::recordProgress(store::Store& store, const Match& match, int si
         !std::all_of(mission.requiredMissions.begin(), mission.requiredMissions.end(), done)) {
       continue;
     }
+    bool reached = !mission.goals.empty();
     for (const GoalRule& goal : mission.goals) {
       const auto held = store::onlyInteger(store.query(
           "SELECT amount FROM user_mission_goals WHERE id_user = ?1 AND id_mission_goal = ?2", {player, goal.id}));
@@ -117,11 +131,27 @@ void MissionBook::recordProgress(store::Store& store, const Match& match, int si
       const long long amount = goal.event == "win_streak" ? (won ? held.value_or(0) + 1 : 0)
                                                           : held.value_or(0) + progressOf(goal, match, side, won);
       const long long capped = std::min(amount, goal.amount);
+      reached = reached && capped >= goal.amount;
       if (held == capped || (!held && capped == 0)) continue;
       store.query(
           "INSERT INTO user_mission_goals (id_user, id_mission_goal, amount) VALUES (?1, ?2, ?3) "
           "ON CONFLICT (id_user, id_mission_goal) DO UPDATE SET amount = excluded.amount",
           {player, goal.id, capped});
+    }
+    if (reached) complete(store, player, mission);
+  }
+}
+
+void MissionBook::complete(store::Store& store, PlayerId player, const MissionRule& mission) const {
+  store.query("INSERT INTO user_missions (id_user, id_mission) VALUES (?1, ?2) ON CONFLICT DO NOTHING",
+              {player, mission.id});
+  for (const Reward& reward : mission.rewards) {
+    if (reward.type == 0) {
+      store.query("INSERT INTO user_characters (id_user, id_character) VALUES (?1, ?2) ON CONFLICT DO NOTHING",
+                  {player, reward.id});
+    } else if (reward.type == 1) {
+      store.query("INSERT INTO user_titles (id_user, id_title) VALUES (?1, ?2) ON CONFLICT DO NOTHING",
+                  {player, reward.id});
     }
   }
 }

@@ -14,9 +14,11 @@
 #include "data/ranks/Ranks.h"
 #include "data/skills/Skills.h"
 #include "data/tags/Tags.h"
+#include "data/titles/Titles.h"
 #include "data/users/User.h"
 #include "ingame/Screens.h"
 #include "ingame/main/characters/CharacterSelectionSlot.h"
+#include "missions/MissionsPage.h"
 #include "platform/FrameClock.h"
 #include "singletons/LoggedUser.h"
 #include "window/TextEntryBox.h"
@@ -55,13 +57,21 @@ wire::Json LobbyFixture::player() {
           {"unlocked", wire::encodeFieldCode({1, 3})},               {"missions", ""}};
 }
 
-LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters) : _services(_server.baseUrl()) {
+wire::Json LobbyFixture::tagRecord(qint64 id, const std::string& name, int type) { return tag(id, name, type); }
+
+LobbyFixture::Catalog LobbyFixture::lobbyCatalog() {
+  return Catalog{.tags = {tag(1, "Ash Age", 1), tag(2, "Lea Harbor", 2), tag(3, "Captain", 3), tag(4, "Wanderer", 7),
+                          tag(5, "Stone Pass", 2)},
+                 .ranks = {rankRecord(1)},
+                 .missions = {missionRecord(1)},
+                 .titles = {}};
+}
+
+LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters, const Catalog& catalog)
+    : _services(_server.baseUrl()) {
   GlobalServices& globals = *_services;
   using wire::RecordKind;
-  loadCached(globals, globals.tags(), RecordKind::Tag,
-             {tag(1, "Ash Age", 1), tag(2, "Lea Harbor", 2), tag(3, "Captain", 3), tag(4, "Wanderer", 7),
-              tag(5, "Stone Pass", 2)},
-             &Tags::loadTags);
+  loadCached(globals, globals.tags(), RecordKind::Tag, catalog.tags, &Tags::loadTags);
   // In page order: Moss Warden, Ember Vale, Tag:Keeper; Hidden One is secret.
   std::vector<wire::Json> roster = {character(1, "Ember Vale", "1|2", 2), character(2, "Moss Warden", "3|5", 1),
                                     character(3, "Tag:Keeper", "4", 3), character(4, "Hidden One", "", 4, true)};
@@ -69,10 +79,11 @@ LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters) : _ser
     roster.push_back(character(5 + i, "Extra " + std::to_string(i + 1), "", 10 + i));
   }
   loadCached(globals, globals.characters(), RecordKind::Character, roster, &Characters::loadCharacters);
-  loadCached(globals, globals.ranks(), RecordKind::Rank, {rankRecord(1)}, &Ranks::loadRanks);
+  loadCached(globals, globals.ranks(), RecordKind::Rank, catalog.ranks, &Ranks::loadRanks);
   loadCached(globals, globals.skills(), RecordKind::Skill,
              {skill(1, 1, "Fireball"), skill(2, 2, "Thorn Lash"), skill(3, 3, "Quiet Step")}, &Skills::loadSkills);
-  loadCached(globals, globals.missions(), RecordKind::Mission, {missionRecord(1)}, &Missions::loadMissions);
+  loadCached(globals, globals.missions(), RecordKind::Mission, catalog.missions, &Missions::loadMissions);
+  if (!catalog.titles.empty()) loadCached(globals, globals.titles(), RecordKind::Title, catalog.titles, &Titles::loadTitles);
   globals.characters().getCharacter(1)->setUnlockMission(globals.missions().getMission(1));
 
   const std::string record = wire::compact(player);
@@ -98,6 +109,8 @@ MainPages& LobbyFixture::open() {
   return *_lobby;
 }
 
+void LobbyFixture::serve(const std::string& path, const std::string& body) { _server.respond(path, 200, body); }
+
 void LobbyFixture::serveFresh(const std::string& body) {
   _server.respond("//get/user/", 200, body);
   _server.respond("/get/user/", 200, body);
@@ -112,6 +125,13 @@ bool LobbyFixture::waitForFreshRecord() {
         return updated.count() > 0;
       },
       kWait);
+}
+
+bool LobbyFixture::inMissionsPage(const QObject* node) {
+  for (; node != nullptr; node = node->parent()) {
+    if (qobject_cast<const MissionsPage*>(node) != nullptr) return true;
+  }
+  return false;
 }
 
 void LobbyFixture::press(const QString& button) const {

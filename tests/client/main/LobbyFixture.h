@@ -27,8 +27,17 @@ class LobbyFixture {
   // The player's record as the server serves it; tests change members before open().
   static wire::Json player();
 
+  // The tag, rank, mission and title records the lobby runs on, each kind in id order from
+  // its first id.
+  struct Catalog {
+    std::vector<wire::Json> tags, ranks, missions, titles;
+  };
+  static Catalog lobbyCatalog();
+  static wire::Json tagRecord(qint64 id, const std::string& name, int type);
+
   // extraCharacters: more public characters, "Extra 1", "Extra 2" ..., after the four.
-  explicit LobbyFixture(const wire::Json& player = LobbyFixture::player(), int extraCharacters = 0);
+  explicit LobbyFixture(const wire::Json& player = LobbyFixture::player(), int extraCharacters = 0,
+                        const Catalog& catalog = lobbyCatalog());
   ~LobbyFixture();
 
   // Builds the lobby; the fresh record it asks for is answered by fresh (the player by default).
@@ -36,6 +45,7 @@ class LobbyFixture {
   // Leaves the lobby: the screen goes, the services stay.
   void close() { _lobby.reset(); }
   void serveFresh(const std::string& body);
+  void serve(const std::string& path, const std::string& body);
   // Steps the frame clock until the fresh record's request has been answered (bounded).
   bool waitForFreshRecord();
 
@@ -43,9 +53,14 @@ class LobbyFixture {
   Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
 
+  // A node of the lobby by name, outside the missions page (whose boxes share names with the
+  // characters page's).
   template <class T>
   T* find(const QString& name) const {
-    return _lobby->findChild<T*>(name);
+    for (T* found : _lobby->findChildren<T*>(name)) {
+      if (!inMissionsPage(found)) return found;
+    }
+    return nullptr;
   }
   // As the player does: a click, a focus taken, keys typed into the text-entry box and Send.
   void press(const QString& button) const;
@@ -61,6 +76,8 @@ class LobbyFixture {
   TextEntryBox* textBox() const;
 
  private:
+  static bool inMissionsPage(const QObject* node);
+
   TestHttpServer _server;
   TestServices _services;
   std::unique_ptr<Menubar> _menubar;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "data/characters/Character.h"
-#include "ingame/main/FacePicture.h"
+#include "data/characters/FacePicture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/clans/Clan.h"
 #include "data/options/OptionsStore.h"
 #include "data/users/User.h"
-#include "ingame/main/FacePicture.h"
+#include "data/characters/FacePicture.h"
 #include "ingame/main/LobbyControls.h"
 #include "ingame/main/user/TeamString.h"
 #include "platform/FrameClock.h"

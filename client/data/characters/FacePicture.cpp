@@ -1,9 +1,8 @@
-#include "ingame/main/FacePicture.h"
+#include "data/characters/FacePicture.h"
 
 #include <QRect>
 
 #include "data/characters/Characters.h"
-#include "singletons/GlobalServices.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr int kFaceSize = 90;
 }  // namespace
 
 QPixmap facePicture(const Character& character) {
-  const QImage& atlas = services().characters().facepics;
+  const QImage& atlas = character.characters().facepics;
   if (atlas.isNull()) return {};
   const QRect cell(character.getFacepicOffset(), QSize(kFaceSize, kFaceSize));
   if (!atlas.rect().contains(cell)) return {};

@@ -42,6 +42,7 @@ class LobbyFixture {
   MainPages& lobby() { return *_lobby; }
   Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
+  TestHttpServer& server() { return _server; }
 
   template <class T>
   T* find(const QString& name) const {

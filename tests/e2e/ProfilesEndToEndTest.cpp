@@ -3,20 +3,16 @@
 // window survives a server restart; hide-team hides the team from the other player.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
-#include <QTimer>
 #include <QtTest>
 
-#include <ctime>
 #include <memory>
 
+#include "HttpPlayer.h"
 #include "LocalServer.h"
 #include "PlayerInput.h"
 #include "TestServices.h"
@@ -32,82 +28,15 @@
 #include "window/Menubar.h"
 #include "window/TextEntryBox.h"
 #include "wire/CompactJson.h"
-#include "wire/FieldCode.h"
-#include "wire/Proof.h"
 
 namespace {
 
 constexpr int kWait = 60000;         // ms; a bound on waiting, never a measure
-constexpr int kRequestWait = 15000;  // ms; the bound on one request of a player over HTTP
-constexpr std::size_t kCatalogBound = 2048;
 constexpr long long kGrantedTitle = 2;  // "Salt-Runner" in the pack
 
 const QString kPlayer = QStringLiteral("Lyra Fenn");
 const QString kOpponent = QStringLiteral("Osric Vale");
 const QString kPassword = QStringLiteral("three moons");
-
-class HttpPlayer {
- public:
-  QString baseUrl;
-  QString version;
-  qint64 id = 0;
-  std::string sk;
-
-  QString post(const QString& path, const wire::Json& body) {
-    QNetworkRequest request(QUrl(baseUrl + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/html"));
-    QNetworkReply* reply = _manager.post(request, QByteArray::fromStdString(wire::compact(body)));
-    QEventLoop loop;
-    QTimer::singleShot(kRequestWait, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec();
-    const QString text = reply->isFinished() ? QString::fromUtf8(reply->readAll()) : QStringLiteral("(no reply)");
-    reply->abort();
-    reply->deleteLater();
-    return text;
-  }
-
-  bool registerAs(const QString& name) {
-    const long long now = std::time(nullptr);
-    const QString reply = post("rgzst/", {{"username", name.toStdString()},
-                                          {"phash", kPassword.toStdString()},
-                                          {"scc", wire::proofDateDigest(wire::proofDateText(version.toStdString(), now))},
-                                          {"z", now}});
-    if (!reply.contains('|')) return false;
-    id = reply.section('|', 0, 0).toLongLong();
-    sk = reply.section('|', 1, 1).toStdString();
-    return id > 0;
-  }
-
-  bool saveTeamOfThree() {
-    const wire::Json progress =
-        wire::parse(post("/get/user/charsnmissions", {{"userID", id}, {"sk", sk}}).toStdString());
-    if (!progress.is_object() || !progress["c"].is_string()) return false;
-    const std::string bits = wire::parseFieldCode(progress["c"].get<std::string>(), kCatalogBound);
-    QStringList team;
-    for (long long c = 1; c <= static_cast<long long>(kCatalogBound) && team.size() < 3; ++c) {
-      if (wire::fieldCodeHas(bits, c)) team << QString::number(c);
-    }
-    return team.size() == 3 &&
-           post("set/team/", {{"userID", std::to_string(id)}, {"team", team.join('|').toStdString()}, {"sk", sk}}) !=
-               QLatin1String("F");
-  }
-
-  QString enterQuick() {
-    return post("battle/matchmaking/quick/enter/", {{"userID", std::to_string(id)}, {"userLevel", "1"}, {"sk", sk}});
-  }
-  QString surrender(qint64 enemy) {
-    return post("battle/classes/surrender/",
-                {{"userIDSurrender", std::to_string(id)}, {"enemyIDSurrender", std::to_string(enemy)}, {"sk", sk}});
-  }
-  wire::Json lastMatches(qint64 user) { return wire::parse(post("get/last_matches/", {{"userID", user}}).toStdString()); }
-  wire::Json userNamed(const QString& name) {
-    return wire::parse(post("get/user/", {{"username", name.toStdString()}, {"sk", sk}}).toStdString());
-  }
-
- private:
-  QNetworkAccessManager _manager;
-};
 
 QString plain(const QLabel* label) {
   return label == nullptr ? QString() : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
@@ -152,8 +81,8 @@ void ProfilesEndToEndTest::init() {
     player->baseUrl = _world->server.baseUrl();
     player->version = TestServices::settingsFor(player->baseUrl).version;
   }
-  QVERIFY(_self.registerAs(kPlayer));
-  QVERIFY(_opponent.registerAs(kOpponent));
+  QVERIFY(_self.registerAs(kPlayer, kPassword));
+  QVERIFY(_opponent.registerAs(kOpponent, kPassword));
 }
 
 void ProfilesEndToEndTest::cleanup() {
@@ -227,10 +156,10 @@ bool ProfilesEndToEndTest::showsProfileOf(const QString& name) const {
 }
 
 void ProfilesEndToEndTest::finishedQuickMatchIsInBothHistories() {
-  QVERIFY(_self.saveTeamOfThree());
-  QVERIFY(_opponent.saveTeamOfThree());
-  _self.enterQuick();
-  QCOMPARE(_opponent.enterQuick(), QStringLiteral("CREATING MATCH"));
+  QVERIFY(!_self.saveTeamOfThree().isEmpty());
+  QVERIFY(!_opponent.saveTeamOfThree().isEmpty());
+  _self.enter("quick", 0);
+  QCOMPARE(_opponent.enter("quick", 0), QStringLiteral("CREATING MATCH"));
   QVERIFY(_opponent.surrender(_self.id).contains("LOST"));
 
   // The opponent reads the player's history: the player won.
@@ -299,8 +228,8 @@ void ProfilesEndToEndTest::chosenTitleSurvivesARestart() {
 }
 
 void ProfilesEndToEndTest::hiddenTeamIsHiddenFromTheOtherPlayer() {
-  QVERIFY(_self.saveTeamOfThree());
-  QVERIFY(_opponent.saveTeamOfThree());
+  QVERIFY(!_self.saveTeamOfThree().isEmpty());
+  QVERIFY(!_opponent.saveTeamOfThree().isEmpty());
   startClient();
   enterLobby();
   openOwnProfile();

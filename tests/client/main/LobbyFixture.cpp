@@ -164,7 +164,11 @@ QStringList LobbyFixture::drawnNames() const {
   return names;
 }
 
+// Pages repeat some of the summary's names (the profile has its own "Username", "Level" ...):
+// the summary's labels are looked for first.
 QString LobbyFixture::text(const QString& label) const {
+  const auto* summary = find<QWidget>(QStringLiteral("RightPanel"));
+  if (auto* shown = summary != nullptr ? summary->findChild<QLabel*>(label) : nullptr) return shown->text();
   if (auto* shown = find<QLabel>(label)) return shown->text();
   if (auto* button = find<QAbstractButton>(label)) return button->text();
   return QStringLiteral("<no %1>").arg(label);

@@ -27,6 +27,7 @@ MatchHistoryList::MatchHistoryList(const QString& objectName, const QString& tit
   layout->setContentsMargins(0, 0, 0, 0);
   auto* heading = new QLabel(title, this);
   heading->setObjectName(QStringLiteral("Title"));
+  heading->setProperty("role", "subtitle");
   layout->addWidget(heading);
   _notFound = new QLabel(QStringLiteral("No matches found."), this);
   _notFound->setObjectName(QStringLiteral("NotFound"));

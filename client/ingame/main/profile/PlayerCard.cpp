@@ -21,7 +21,7 @@ namespace {
 
 const QSize kBackgroundCell(374, 150);
 const QSize kRenderCell(206, 150);
-const QSize kAvatarSize(64, 64);
+const QSize kAvatarSize(40, 40);
 constexpr int kFaceSize = 40;
 
 }  // namespace
@@ -76,6 +76,7 @@ PlayerCard::PlayerCard(QWidget* parent) : QFrame(parent) {
     auto* label = new QLabel(_lines);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
+    label->setProperty("role", "small");
     lines->addWidget(label);
   }
   lines->addStretch();

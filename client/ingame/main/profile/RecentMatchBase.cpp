@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kFaceSize = 28;
+constexpr int kFaceSize = 32;
 
 }  // namespace
 
@@ -44,8 +44,9 @@ QWidget* RecentMatchBase::makeBlock(Block& block, const QString& objectName, boo
   for (int slot = 0; slot < 3; ++slot) {
     auto* face = new QToolButton(holder);
     face->setObjectName(QStringLiteral("Face%1").arg(slot + 1));
+    face->setProperty("faceSlot", true);
     face->setIconSize(QSize(kFaceSize, kFaceSize));
-    face->setFixedSize(kFaceSize + 2, kFaceSize + 2);
+    face->setFixedSize(kFaceSize + 4, kFaceSize + 4);
     connect(face, &QToolButton::clicked, this, [this, &block, slot] {
       if (block.characters[slot] != nullptr) emit characterPressed(block.characters[slot]);
     });

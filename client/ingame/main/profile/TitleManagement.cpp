@@ -33,11 +33,14 @@ qint64 titleNumber(const QString& id) {
 
 TitleManagement::TitleManagement(QWidget& overlay) : QFrame(&overlay), _overlay(overlay) {
   setObjectName(QStringLiteral("TitleWindow"));
+  setProperty("panel", true);
+  setProperty("dialog", true);
   setMinimumWidth(360);
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(QStringLiteral("TITLES"), this);
   heading->setObjectName(QStringLiteral("Heading"));
   heading->setAlignment(Qt::AlignCenter);
+  heading->setProperty("role", "title");
   layout->addWidget(heading);
   _rows = new QWidget(this);
   _rows->setObjectName(QStringLiteral("Titles"));

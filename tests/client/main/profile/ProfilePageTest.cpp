@@ -151,6 +151,7 @@ class ProfilePageTest : public QObject {
   void titleWindowTakesOnlyStoredTitles();
   void lookUpsThatFindNobody();
   void historyLinksOpenOtherProfiles();
+  void historyReplyFillsOnlyTheProfileThatAskedForIt();
 };
 
 void ProfilePageTest::profileTexts_data() {
@@ -406,6 +407,48 @@ void ProfilePageTest::historyLinksOpenOtherProfiles() {
   QCOMPARE(profile.posts("/get/user/", "\"username\""), 0);
   QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, links["Oren"]);
   QVERIFY(profile.showsProfileOf("Oren"));
+}
+
+void ProfilePageTest::historyReplyFillsOnlyTheProfileThatAskedForIt() {
+  Profile profile;
+  profile.lobby.server().respondTo("/get/last_matches/", "\"userID\":12", 200,
+                                   R"([[],[{"1i":12,"1":"Vela","2":"Mira","w":12,"t1":[1],"t2":[2],"s":5}],[]])");
+  profile.lobby.server().respondTo("/get/last_matches/", "\"userID\":20", 200,
+                                   R"([[],[{"1i":20,"1":"Oren","2":"Tess","w":20,"t1":[1],"t2":[2],"s":5}],[]])");
+  profile.lobby.server().respondTo("/get/user/", "\"username\":\"Oren\"", 200, wire::compact(oren()));
+  const auto quickNames = [&] {
+    QStringList names;
+    for (auto* row : profile.in<QWidget>("HistoryQuick", "RecentMatches")->findChildren<RecentMatchBase*>()) {
+      if (row->parent() == nullptr) continue;
+      for (const char* block : {"User1", "User2"}) {
+        names << plain(row->findChild<QWidget*>(block)->findChild<QLabel*>("Username"));
+      }
+    }
+    return names;
+  };
+  // The own profile, filled at the lobby's opening, has its history.
+  QVERIFY(profile.until([&] { return quickNames() == QStringList{"Vela", "Mira"}; }));
+  auto* field = profile.page()->findChild<QLineEdit*>("SearchUser");
+  profile.search("Oren");
+  // The look-up's reply has come when the field unlocks; Oren's record is shown on the next frame.
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        if (!field->isReadOnly()) return true;
+        profile.lobby.step();
+        return false;
+      },
+      kWait));
+  // Meanwhile the own profile is opened: its history request leaves on the frame that shows Oren.
+  const int ownRequests = profile.posts("/get/last_matches/", "\"userID\":12");
+  QTest::mouseClick(profile.lobby.find<QAbstractButton>(QStringLiteral("Userpic")), Qt::LeftButton);
+  profile.lobby.step();
+  QCOMPARE(plain(profile.label("Username")), QStringLiteral("USERNAME: Oren"));
+  // The own history's request, left or not, never fills Oren's lists: one request leaves per
+  // frame, and no frame passes while its reply would come.
+  QTest::qWait(500);
+  QVERIFY2(!quickNames().contains("Vela"), qPrintable(quickNames().join(",")));
+  QVERIFY(profile.until([&] { return quickNames() == QStringList{"Oren", "Tess"}; }));
+  QVERIFY(profile.posts("/get/last_matches/", "\"userID\":12") <= ownRequests + 1);
 }
 
 QTEST_MAIN(ProfilePageTest)

@@ -152,6 +152,7 @@ class ProfilePageTest : public QObject {
   void lookUpsThatFindNobody();
   void historyLinksOpenOtherProfiles();
   void historyReplyFillsOnlyTheProfileThatAskedForIt();
+  void aLookUpReplyReachesOnlyItsLookUp();
 };
 
 void ProfilePageTest::profileTexts_data() {
@@ -449,6 +450,25 @@ void ProfilePageTest::historyReplyFillsOnlyTheProfileThatAskedForIt() {
   QVERIFY2(!quickNames().contains("Vela"), qPrintable(quickNames().join(",")));
   QVERIFY(profile.until([&] { return quickNames() == QStringList{"Oren", "Tess"}; }));
   QVERIFY(profile.posts("/get/last_matches/", "\"userID\":12") <= ownRequests + 1);
+}
+
+void ProfilePageTest::aLookUpReplyReachesOnlyItsLookUp() {
+  Profile profile;
+  profile.lobby.server().respondTo("/get/user/", "\"username\":\"Oren\"", 200, wire::compact(oren()));
+  profile.lobby.server().respondTo("/get/user/", "\"username\":\"Tess\"", 200,
+                                   wire::compact(merged(oren(), {{"id_user", 21}, {"name", "Tess"}})));
+  profile.until([] { return true; });
+  // A second search before the first is answered: one request leaves per frame, so the first
+  // would be answered and shown first if its reply still counted.
+  profile.search("Oren");
+  profile.search("Tess");
+  profile.lobby.step();
+  QTest::qWait(500);
+  profile.lobby.step();
+  QTest::qWait(500);
+  profile.lobby.step();
+  QVERIFY(profile.showsProfileOf("Tess"));
+  QCOMPARE(profile.posts("/get/user/", "\"username\":\"Oren\""), 0);
 }
 
 QTEST_MAIN(ProfilePageTest)

@@ -176,6 +176,9 @@ void ProfilePageTest::profileTexts_data() {
   QTest::newRow("other with clan, ranked, unknown title and rank")
       << false << R"({"clan":5,"ladder_rank":4,"user_title":77,"rank":9,"win":2,"lose":1,"streak":1})" << "Oren"
       << "Novice" << "#4" << "+1" << "66.66%" << "CLAN: W[B]F" << "03/05/2023 07:04:00";
+  QTest::newRow("the own name searched: another player's view")
+      << false << R"({"name":"Vela","id_user":12})" << "Vela" << "Storm<b>caller" << "Unranked" << "-3"
+      << "18.40%" << "CLAN: CLANLESS" << "03/05/2023 07:04:00";
   QTest::newRow("other with markup in the name")
       << false << R"({"name":"K[b]a<i>&amp;"})" << "K[b]a<i>&amp;" << "Storm<b>caller" << "Unranked" << "-3"
       << "18.40%" << "CLAN: CLANLESS" << "03/05/2023 07:04:00";

@@ -55,7 +55,10 @@ wire::Json LobbyFixture::player() {
           {"unlocked", wire::encodeFieldCode({1, 3})},               {"missions", ""}};
 }
 
-LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters) : _services(_server.baseUrl()) {
+LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters,
+                           const std::vector<std::pair<std::string, std::string>>& replies)
+    : _services(_server.baseUrl()) {
+  for (const auto& [path, body] : replies) _server.respond(path, 200, body);
   GlobalServices& globals = *_services;
   using wire::RecordKind;
   loadCached(globals, globals.tags(), RecordKind::Tag,

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestHttpServer.h"
@@ -27,8 +28,10 @@ class LobbyFixture {
   // The player's record as the server serves it; tests change members before open().
   static wire::Json player();
 
-  // extraCharacters: more public characters, "Extra 1", "Extra 2" ..., after the four.
-  explicit LobbyFixture(const wire::Json& player = LobbyFixture::player(), int extraCharacters = 0);
+  // extraCharacters: more public characters, "Extra 1", "Extra 2" ..., after the four;
+  // replies: paths and the bodies they answer from the log-in on (the player's clan ...).
+  explicit LobbyFixture(const wire::Json& player = LobbyFixture::player(), int extraCharacters = 0,
+                        const std::vector<std::pair<std::string, std::string>>& replies = {});
   ~LobbyFixture();
 
   // Builds the lobby; the fresh record it asks for is answered by fresh (the player by default).

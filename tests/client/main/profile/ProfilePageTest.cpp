@@ -65,7 +65,9 @@ QString plain(const QLabel* label) {
 
 class Profile {
  public:
-  explicit Profile(const wire::Json& player = vela()) : lobby(player) {
+  explicit Profile(const wire::Json& player = vela(),
+                   const std::vector<std::pair<std::string, std::string>>& replies = {})
+      : lobby(player, 0, replies) {
     using wire::RecordKind;
     GlobalServices& globals = lobby.services();
     loadCached(globals, globals.titles(), RecordKind::Title,
@@ -153,6 +155,7 @@ class ProfilePageTest : public QObject {
   void historyLinksOpenOtherProfiles();
   void historyReplyFillsOnlyTheProfileThatAskedForIt();
   void aLookUpReplyReachesOnlyItsLookUp();
+  void inviteIsOfferedForClanlessPlayers();
 };
 
 void ProfilePageTest::profileTexts_data() {
@@ -472,6 +475,47 @@ void ProfilePageTest::aLookUpReplyReachesOnlyItsLookUp() {
   profile.lobby.step();
   QVERIFY(profile.showsProfileOf("Tess"));
   QCOMPARE(profile.posts("/get/user/", "\"username\":\"Oren\""), 0);
+}
+
+void ProfilePageTest::inviteIsOfferedForClanlessPlayers() {
+  const wire::Json wolves = {{"id_clan", 5}, {"name", "Wolves"}, {"abbreviation", "WLF"}, {"hasImage", 0}, {"xp", 0}};
+  const wire::Json permissions = {{"role_base", 3}, {"can_invite", 1}, {"invites", {{{"id_user", 21}}}}};
+  Profile profile(merged(vela(), {{"clan", 5}}),
+                  {{"/get/clan/", wire::compact(wolves)}, {"/get/clan/user_permissions", wire::compact(permissions)}});
+  QVERIFY(profile.until([&] { return profile.lobby.services().loggedUser().current_user->getClanPermission("invite"); }));
+  profile.lobby.server().respondTo("/get/user/", "\"username\":\"Oren\"", 200, wire::compact(oren()));
+  profile.lobby.server().respondTo("/get/user/", "\"username\":\"Tess\"", 200,
+                                   wire::compact(merged(oren(), {{"id_user", 21}, {"name", "Tess"}})));
+  profile.lobby.server().respondTo("/get/user/", "\"username\":\"Ansel\"", 200,
+                                   wire::compact(merged(oren(), {{"id_user", 22}, {"name", "Ansel"}, {"clan", 5}})));
+  auto* invite = profile.page()->findChild<QAbstractButton*>("Invite");
+
+  // Tess has a pending invitation of the clan.
+  profile.search("Tess");
+  QVERIFY(profile.showsProfileOf("Tess"));
+  QVERIFY(profile.shown("Invite"));
+  QCOMPARE(invite->text(), QStringLiteral("INVITED"));
+  QVERIFY(!invite->isEnabled());
+
+  // Ansel has a clan: no invitation.
+  profile.search("Ansel");
+  QVERIFY(profile.showsProfileOf("Ansel"));
+  QVERIFY(!profile.shown("Invite"));
+
+  profile.search("Oren");
+  QVERIFY(profile.showsProfileOf("Oren"));
+  QCOMPARE(invite->text(), QStringLiteral("INVITE"));
+  QVERIFY(invite->isEnabled());
+  QTest::mouseClick(invite, Qt::LeftButton);
+  QCOMPARE(invite->text(), QStringLiteral("INVITED"));
+  QVERIFY(!invite->isEnabled());
+  QVERIFY(profile.until([&] { return profile.posts("/set/clan/invite/") == 1; }));
+  QCOMPARE(wire::Json::parse(profile.lastBody("/set/clan/invite/")),
+           wire::Json::parse(R"({"userID":"12","clanID":"5","invitedID":"20","sk":"session-key"})"));
+  // A second press is impossible.
+  QTest::mouseClick(invite, Qt::LeftButton);
+  profile.until([] { return true; });
+  QCOMPARE(profile.posts("/set/clan/invite/"), 1);
 }
 
 QTEST_MAIN(ProfilePageTest)

@@ -4,6 +4,7 @@
 #include "server/api/BattleApi.h"
 #include "server/api/CatalogApi.h"
 #include "server/api/ClansApi.h"
+#include "server/api/HistoryApi.h"
 #include "server/api/MatchmakingApi.h"
 #include "server/api/PicturesApi.h"
 #include "server/api/UsersApi.h"
@@ -36,6 +37,7 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
       users(store, roster_),
       clans(store, clock),
+      history(store),
       pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
       matchmaking(store, users, loadouts_, matchClock_),
       battles(store, skillBook_, missionBook_, matchClock_) {}
@@ -46,6 +48,7 @@ void Services::addRoutes(api::Router& router) {
   api::SessionRoutes sessionRoutes(router, sessions);
   api::addUserRoutes(sessionRoutes, users);
   api::addClanRoutes(router, sessionRoutes, clans);
+  api::addHistoryRoutes(router, history);
   api::addPictureRoutes(router, pictures);
   api::addMatchmakingRoutes(sessionRoutes, matchmaking);
   api::addBattleRoutes(sessionRoutes, battles);

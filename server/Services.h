@@ -14,6 +14,7 @@
 #include "server/core/catalog/Roster.h"
 #include "server/core/catalog/Loadouts.h"
 #include "server/core/clans/Clans.h"
+#include "server/core/history/MatchHistory.h"
 #include "server/core/matchmaking/Matchmaking.h"
 #include "server/core/pictures/Pictures.h"
 #include "server/core/users/Users.h"
@@ -45,6 +46,7 @@ class Services {
   accounts::Accounts accounts;
   users::Users users;
   clans::Clans clans;
+  history::MatchHistory history;
   pictures::Pictures pictures;
   matchmaking::Matchmaking matchmaking;
   battle::Battles battles;

@@ -35,6 +35,17 @@ void addUserRoutes(SessionRoutes& routes, users::Users& users) {
     const std::optional<std::string> team = textField(body, "team");
     return team && users.saveTeam(player, *team) ? textReply(kTeamSaved) : textReply(kUserRefusal);
   });
+
+  routes.postOwn("/set/hide_team/", "userID", kUserRefusal, [&users](const wire::Json& body, PlayerId player) {
+    const std::optional<long long> hide = wholeField(body, "hide");
+    const bool valid = hide && (*hide == 0 || *hide == 1);
+    return valid && users.setHideTeam(player, *hide == 1) ? textReply(kTeamSaved) : textReply(kUserRefusal);
+  });
+
+  routes.postOwn("/set/title/", "userID", kUserRefusal, [&users](const wire::Json& body, PlayerId player) {
+    const std::optional<long long> title = wholeField(body, "title");
+    return title && users.setTitle(player, *title) ? textReply(kTeamSaved) : textReply(kUserRefusal);
+  });
 }
 
 }  // namespace server::api

@@ -84,7 +84,7 @@ void LobbyEndToEndTest::registeredPlayerBuildsATeamInTheLobby() {
   MainPages* lobby = waitForScreen<MainPages>();
   QVERIFY(lobby != nullptr);
   QVERIFY(!_menubar->f5_blocked());
-  QVERIFY(lobby->findChild<QLabel*>("Username")->text().contains(kPlayer.toUpper()));
+  QVERIFY(lobby->findChild<QWidget*>("RightPanel")->findChild<QLabel*>("Username")->text().contains(kPlayer.toUpper()));
   QVERIFY(lobby->findChild<QWidget*>("HomePage")->isVisibleTo(lobby));
 
   // The roster: every character but the locked secret ones, a page at most.

@@ -89,3 +89,11 @@ QString HttpPlayer::surrender(long long match) {
   return post("battle/classes/surrender/", {{"userIDSurrender", std::to_string(id)}, {"match_id", match},
                                             {"match_type", 1}, {"enemyIDSurrender", 0}, {"sk", sk}});
 }
+
+wire::Json HttpPlayer::userNamed(const QString& name) {
+  return wire::parse(post("get/user/", {{"username", name.toStdString()}, {"sk", sk}}).toStdString());
+}
+
+wire::Json HttpPlayer::lastMatches(qint64 userId) {
+  return wire::parse(post("get/last_matches/", {{"userID", userId}}).toStdString());
+}

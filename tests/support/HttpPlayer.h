@@ -40,6 +40,12 @@ class HttpPlayer {
 
   wire::Json matchState();
 
+  // The match history the server answers for that player.
+  wire::Json lastMatches(qint64 userId);
+
+  // The player record the server answers for that name.
+  wire::Json userNamed(const QString& name);
+
  private:
   QNetworkAccessManager _manager;
 };

@@ -280,10 +280,16 @@ void User::_chars_missions_response(const QString& reply) {
   emit cnmupdated();
 }
 
-void User::setTeamText(const QString& team) {
+void User::setTeamText(const QString& team) { setMember("team", team.toStdString()); }
+
+void User::setUserTitle(qint64 title) { setMember("user_title", title); }
+
+void User::setHideTeam(bool hide) { setMember("hideTeam", hide ? 1 : 0); }
+
+void User::setMember(const char* key, wire::Json value) {
   if (!data.is_object()) return;
   wire::Json updated = data;
-  updated["team"] = team.toStdString();
+  updated[key] = std::move(value);
   keep(updated);
 }
 

@@ -38,6 +38,9 @@ class User : public AccountRecord {
   QString getTeam() const { return text("team"); }
   // Keeps a team string as the record's "team" (locally: a save sends it to the server).
   void setTeamText(const QString& team);
+  // Keep the chosen title and the hidden-team flag locally; the profile page posts them.
+  void setUserTitle(qint64 title);
+  void setHideTeam(bool hide);
   qint64 getRank() const { return whole("rank"); }
   QImage getUserpic() const;
   std::optional<QString> getUserpicOgv() const;
@@ -112,6 +115,7 @@ class User : public AccountRecord {
   void loadPictures();
   void refresh(const wire::Json& fresh);
   void saveTeam(const QString& team);
+  void setMember(const char* key, wire::Json value);
   bool isLoggedUser() const;
   std::string fieldCodeBits(std::string_view key, std::size_t catalogSize) const;
   const wire::Json* missionGoal(qint64 goal) const;

@@ -3,6 +3,7 @@
 // of every player without one of their own, and every request a user record needs.
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 #include "data/AccountService.h"
@@ -55,6 +56,13 @@ class Users : public AccountService {
   void getUserFromName(const QString& name, T* caller, void (T::*method)(const QString&)) {
     context().requests.server_request(context().url(QStringLiteral("get/user/")),
                                       wire::Json{{"username", name.toStdString()}, {"sk", skValue()}}, caller, method);
+  }
+
+  // The same for a one-shot look-up: answer gets this look-up's reply only, while guard lives.
+  void getUserFromName(const QString& name, QObject* guard, std::function<void(const QString&)> answer) {
+    context().requests.server_request(context().url(QStringLiteral("get/user/")),
+                                      wire::Json{{"username", name.toStdString()}, {"sk", skValue()}}, guard,
+                                      std::move(answer));
   }
 
   void loadUserpics(const QString& digest);

@@ -11,6 +11,8 @@
 #include "ingame/main/characters/CharactersPage.h"
 #include "ingame/main/clan/ClanProfilePage.h"
 #include "ingame/main/missions/LobbyMissions.h"
+#include "ingame/main/profile/ProfilePage.h"
+#include "ingame/main/profile/TitleManagement.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -62,6 +64,9 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   _battlePage = new BattlePage(*this, *_searchingBox, ui->MidPanel);
   ui->Pages->addWidget(_battlePage, 0, 0);
   ui->MissionsPageBox->addWidget(newLobbyMissionsPage(_frame, *_charactersPage, ui->MissionsPage));
+  _profilePage = new ProfilePage(*this, *ui->UserProfile);
+  ui->UserProfileBox->addWidget(_profilePage);
+  _titleManagement = new TitleManagement(*ui->TitleManagement);
   _pages = {ui->HomePage, _charactersPage, _battlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
 
   for (int index = 0; index < kPageCount; ++index) {
@@ -76,6 +81,13 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   connect(_user, &UserInfo::userpicPressed, this, &MainPages::_on_Userpic_pressed);
   connect(_user, &UserInfo::teamChanged, _charactersPage, &CharactersPage::update_characters_page);
   connect(_user, &UserInfo::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+  connect(_profilePage, &ProfilePage::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+  connect(_profilePage, &ProfilePage::nameLinkClicked, this, &MainPages::_on_Text_meta_clicked);
+  connect(_profilePage, &ProfilePage::titleOptionsPressed, this, &MainPages::_on_TitleOptions_pressed);
+  connect(_profilePage, &ProfilePage::clanPressed, this, &MainPages::showClan);
+  connect(_profilePage, &ProfilePage::linkLookUpStarted, ui->Top100s, &QWidget::hide);
+  routeToTextBox(_profilePage->searchField(), QStringLiteral("Username Search:"),
+                 [this](const QString& text) { _profilePage->_on_SearchUser_text_entered(text); });
 
   // The pages are ready before the root: the characters page shows its first character and
   // opens the home page.
@@ -111,6 +123,9 @@ void MainPages::placePictures() {
     ui->Background->setPixmap(QPixmap::fromImage(*background));
   }
   Banner::show(*ui->Banner);
+  const std::optional<QImage> cardBackground = files.loadTextureAsset(QStringLiteral("playercard_bg"));
+  const std::optional<QImage> cardRenders = files.loadTextureAsset(QStringLiteral("playercard_renders"));
+  _profilePage->setCardPictures(cardBackground.value_or(QImage()), cardRenders.value_or(QImage()));
   if (const std::optional<QImage> banners = files.loadTextureAsset(QStringLiteral("battle_banners"))) {
     _battlePage->setBanners(*banners);
   }
@@ -142,9 +157,10 @@ void MainPages::_on_Button_pressed(int index) {
   if (index == kClanProfile) _clanPage->openedByLobby();
 }
 
-void MainPages::openProfile(const QString& /*name*/) {
+void MainPages::openProfile(const QString& name) {
   _on_Logo_pressed();
   ui->UserProfile->show();
+  _profilePage->_load_from_username(name);
 }
 
 void MainPages::_on_Logo_pressed() {
@@ -166,9 +182,27 @@ void MainPages::_on_PrivateErrorOK_pressed() { ui->WrongPrivate->hide(); }
 void MainPages::_on_Userpic_pressed() {
   _on_Logo_pressed();
   ui->UserProfile->show();
+  _profilePage->loadUser(services().loggedUser().current_user);
 }
 
-void MainPages::_userinfo_updated() { _user->ready(true); }
+void MainPages::_userinfo_updated() {
+  _user->ready(true);
+  _profilePage->loadUser(services().loggedUser().current_user);
+}
+
+// A name link opens that player's profile, unless it names the player shown (letter case counts).
+void MainPages::_on_Text_meta_clicked(const QString& link) {
+  const std::shared_ptr<User>& shown = _profilePage->current_user_profile();
+  if (shown && shown->getName() != link) _profilePage->_load_from_username(link);
+}
+
+void MainPages::_on_TitleOptions_pressed() { _titleManagement->_open(); }
+
+void MainPages::showClan(const std::shared_ptr<Clan>& clan) {
+  _on_Logo_pressed();
+  ui->ClanProfile->show();
+  if (clan) _clanPage->loadClan(clan);
+}
 
 void MainPages::routeToTextBox(QLineEdit* field, const QString& caption,
                                std::function<void(const QString& text)> onSend) {

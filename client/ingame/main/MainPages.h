@@ -16,11 +16,14 @@ class BattlePage;
 class BattleSearchTick;
 class CharactersPage;
 class ClanProfilePage;
+class Clan;
 class FrameControls;
+class ProfilePage;
 class QLineEdit;
 class QPushButton;
 class SearchingBox;
 class SoundPlayer;
+class TitleManagement;
 class UserInfo;
 
 namespace Ui {
@@ -62,6 +65,10 @@ class MainPages : public QWidget, public LobbyControls {
   void _on_TextBox_sent(QLineEdit* field, const QString& caption);
   // Where a press on a player's name leads: the profile page, which looks the name up.
   void openProfile(const QString& name);
+  void _on_Text_meta_clicked(const QString& link);
+  void _on_TitleOptions_pressed();
+  // Where the lobby's links to a clan lead.
+  void showClan(const std::shared_ptr<Clan>& clan);
 
  private:
   // In the order of the page index.
@@ -79,6 +86,8 @@ class MainPages : public QWidget, public LobbyControls {
   SearchingBox* _searchingBox;
   BattlePage* _battlePage;
   BattleSearchTick* _battleSearchTick;
+  ProfilePage* _profilePage;
+  TitleManagement* _titleManagement;
   QList<QWidget*> _pages;
   // The battle page's queue: -1 undecided from entry until the server answers.
   std::optional<int> _current_queue = -1;

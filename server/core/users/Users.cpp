@@ -204,4 +204,18 @@ std::optional<Team> Users::battleTeam(long long userId) {
   return team;
 }
 
+bool Users::setHideTeam(long long userId, bool hide) {
+  return !store_.query("UPDATE users SET hide_team = ?1 WHERE id_user = ?2 RETURNING id_user", {hide ? 1LL : 0LL, userId})
+              .empty();
+}
+
+bool Users::setTitle(long long userId, long long titleId) {
+  return !store_
+              .query(
+                  "UPDATE users SET user_title = ?1 WHERE id_user = ?2 AND EXISTS "
+                  "(SELECT 1 FROM user_titles WHERE id_user = ?2 AND id_title = ?1) RETURNING id_user",
+                  {titleId, userId})
+              .empty();
+}
+
 }  // namespace server::users

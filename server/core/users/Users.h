@@ -34,6 +34,11 @@ class Users {
   // player takes into a match.
   std::optional<Team> battleTeam(long long userId);
 
+  // Whether others see the user's team; false when there is no such user.
+  bool setHideTeam(long long userId, bool hide);
+  // Chooses one of the user's own titles; false, with nothing changed, for a title not owned.
+  bool setTitle(long long userId, long long titleId);
+
  private:
   bool ownsTeam(long long userId, const Team& team, bool emptySlotsAllowed);
   std::optional<wire::Json> answerUser(long long userId, Viewer viewer);

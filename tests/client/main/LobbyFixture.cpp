@@ -67,8 +67,10 @@ LobbyFixture::Catalog LobbyFixture::lobbyCatalog() {
                  .titles = {}};
 }
 
-LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters, const Catalog& catalog)
+LobbyFixture::LobbyFixture(const wire::Json& player, int extraCharacters, const Catalog& catalog,
+                           const std::vector<std::pair<std::string, std::string>>& replies)
     : _services(_server.baseUrl()) {
+  for (const auto& [path, body] : replies) _server.respond(path, 200, body);
   GlobalServices& globals = *_services;
   using wire::RecordKind;
   loadCached(globals, globals.tags(), RecordKind::Tag, catalog.tags, &Tags::loadTags);
@@ -184,7 +186,11 @@ QStringList LobbyFixture::drawnNames() const {
   return names;
 }
 
+// Pages repeat some of the summary's names (the profile has its own "Username", "Level" ...):
+// the summary's labels are looked for first.
 QString LobbyFixture::text(const QString& label) const {
+  const auto* summary = find<QWidget>(QStringLiteral("RightPanel"));
+  if (auto* shown = summary != nullptr ? summary->findChild<QLabel*>(label) : nullptr) return shown->text();
   if (auto* shown = find<QLabel>(label)) return shown->text();
   if (auto* button = find<QAbstractButton>(label)) return button->text();
   return QStringLiteral("<no %1>").arg(label);

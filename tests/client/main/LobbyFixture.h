@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestHttpServer.h"
@@ -35,9 +36,11 @@ class LobbyFixture {
   static Catalog lobbyCatalog();
   static wire::Json tagRecord(qint64 id, const std::string& name, int type);
 
-  // extraCharacters: more public characters, "Extra 1", "Extra 2" ..., after the four.
+  // extraCharacters: more public characters, "Extra 1", "Extra 2" ..., after the four;
+  // replies: paths and the bodies they answer from the log-in on (the player's clan ...).
   explicit LobbyFixture(const wire::Json& player = LobbyFixture::player(), int extraCharacters = 0,
-                        const Catalog& catalog = lobbyCatalog());
+                        const Catalog& catalog = lobbyCatalog(),
+                        const std::vector<std::pair<std::string, std::string>>& replies = {});
   ~LobbyFixture();
 
   // Builds the lobby; the fresh record it asks for is answered by fresh (the player by default).
@@ -52,6 +55,7 @@ class LobbyFixture {
   MainPages& lobby() { return *_lobby; }
   Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
+  TestHttpServer& server() { return _server; }
 
   // A node of the lobby by name, outside the missions page (whose boxes share names with the
   // characters page's).

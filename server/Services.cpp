@@ -5,7 +5,9 @@
 #include "server/api/CatalogApi.h"
 #include "server/api/ClansApi.h"
 #include "server/api/MatchmakingApi.h"
+#include "server/api/NewsApi.h"
 #include "server/api/PicturesApi.h"
+#include "server/api/RankingsApi.h"
 #include "server/api/UsersApi.h"
 #include "server/core/catalog/PackLayout.h"
 
@@ -37,7 +39,9 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       clans(store, clock),
       pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
       matchmaking(store, users, loadouts_, clock),
-      battles(store, skillBook_, missionBook_, clock) {}
+      battles(store, skillBook_, missionBook_, clock),
+      rankings(store),
+      news(store) {}
 
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);
@@ -48,6 +52,8 @@ void Services::addRoutes(api::Router& router) {
   api::addPictureRoutes(router, pictures);
   api::addMatchmakingRoutes(sessionRoutes, matchmaking);
   api::addBattleRoutes(sessionRoutes, battles);
+  api::addRankingRoutes(router, rankings);
+  api::addNewsRoutes(router, news);
 }
 
 }  // namespace server

@@ -15,7 +15,9 @@
 #include "server/core/catalog/Loadouts.h"
 #include "server/core/clans/Clans.h"
 #include "server/core/matchmaking/Matchmaking.h"
+#include "server/core/news/News.h"
 #include "server/core/pictures/Pictures.h"
+#include "server/core/rankings/Rankings.h"
 #include "server/core/users/Users.h"
 #include "server/store/Store.h"
 
@@ -46,6 +48,8 @@ class Services {
   pictures::Pictures pictures;
   matchmaking::Matchmaking matchmaking;
   battle::Battles battles;
+  rankings::Rankings rankings;
+  news::News news;
 };
 
 }  // namespace server

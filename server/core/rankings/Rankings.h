@@ -1,0 +1,31 @@
+#pragma once
+// The top lists of players and clans, each read in rank order from its own index: ties go to
+// the lower id, so one table always gives one order.
+#include <string_view>
+
+#include "server/store/Store.h"
+#include "wire/Json.h"
+
+namespace server::rankings {
+
+enum class Board { Ladder, ClanLadder, Streak, HighestLevel, HighestStreak };
+
+// The lengths of the right panel's lists and of the top-hundred lists.
+inline constexpr int kTopTen = 10;
+inline constexpr int kTopHundred = 100;
+
+class Rankings {
+ public:
+  explicit Rankings(store::Store& store) : store_(store) {}
+
+  // The first places of the board, places 1 to at most `places`: [{"name", value key: n}, ...].
+  wire::Json top(Board board, int places);
+
+ private:
+  store::Store& store_;
+};
+
+// The member that carries a board's number: "xp", "streak", "highest_level" or "highest_streak".
+std::string_view valueKey(Board board);
+
+}  // namespace server::rankings

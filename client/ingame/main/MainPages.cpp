@@ -10,6 +10,11 @@
 #include "ingame/main/battle/BattleSearchTick.h"
 #include "ingame/main/battle/SearchingBox.h"
 #include "ingame/main/characters/CharactersPage.h"
+#include "ingame/main/news/DiscordButton.h"
+#include "ingame/main/news/NewsReader.h"
+#include "ingame/main/news/RecentNews.h"
+#include "ingame/main/rankings/Top100s.h"
+#include "ingame/main/rankings/TopTenCarousel.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -76,6 +81,14 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   _battlePage = new BattlePage(*this, *_searchingBox, ui->MidPanel);
   ui->Pages->addWidget(_battlePage, 0, 0);
   _pages = {ui->HomePage, _charactersPage, _battlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
+  _news = new NewsReader(*this, *ui->HomePage);
+  ui->HomePageBox->addWidget(_news);
+  _recentNews = new RecentNews(ui->NewsInfo);
+  ui->NewsInfoBox->addWidget(_recentNews);
+  ui->NewsInfoBox->addWidget(new DiscordButton(ui->NewsInfo));
+  _carousel = new TopTenCarousel(ui->Margin);
+  ui->MarginBox->addWidget(_carousel);
+  _top100s = new Top100s(*ui->Top100s);
 
   for (int index = 0; index < kPageCount; ++index) {
     QPushButton* button = navigationButtons()[index];
@@ -89,10 +102,20 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   connect(_user, &UserInfo::userpicPressed, this, &MainPages::_on_Userpic_pressed);
   connect(_user, &UserInfo::teamChanged, _charactersPage, &CharactersPage::update_characters_page);
   connect(_user, &UserInfo::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+  connect(_news, &NewsReader::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+  connect(_news, &NewsReader::skillPressed, _charactersPage, &CharactersPage::displaySkill);
+  connect(_recentNews, &RecentNews::newsPressed, _news, &NewsReader::loadNewsID);
+  connect(_carousel, &TopTenCarousel::entryPressed, this, &MainPages::openByName);
+  connect(_carousel, &TopTenCarousel::topHundredPressed, _top100s, &Top100s::_on_LadderButton_pressed);
+  connect(_top100s, &Top100s::entryPressed, this, &MainPages::openByName);
 
   // The pages are ready before the root: the characters page shows its first character and
   // opens the home page.
   _charactersPage->ready();
+  _news->ready();
+  _recentNews->ready();
+  _carousel->ready();
+  _top100s->ready();
   // The poller asks at once whether a search or a match is still running.
   _battleSearchTick = new BattleSearchTick(*this, *_battlePage, this);
 
@@ -188,6 +211,12 @@ void MainPages::_on_Userpic_pressed() {
 }
 
 void MainPages::_userinfo_updated() { _user->ready(true); }
+
+void MainPages::openByName(const QString& /*name*/, bool clan) {
+  ui->Top100s->hide();
+  _on_Logo_pressed();
+  (clan ? ui->ClanProfile : ui->UserProfile)->show();
+}
 
 void MainPages::routeToTextBox(QLineEdit* field, const QString& caption,
                                std::function<void(const QString& text)> onSend) {

@@ -16,10 +16,14 @@ class BattlePage;
 class BattleSearchTick;
 class CharactersPage;
 class FrameControls;
+class NewsReader;
 class QLineEdit;
 class QPushButton;
+class RecentNews;
 class SearchingBox;
 class SoundPlayer;
+class Top100s;
+class TopTenCarousel;
 class UserInfo;
 
 namespace Ui {
@@ -59,6 +63,9 @@ class MainPages : public QWidget, public LobbyControls {
   void _on_Userpic_pressed();
   void _userinfo_updated();
   void _on_TextBox_sent(QLineEdit* field, const QString& caption);
+  // A ranking row's name: closes the top-hundred window and opens that player's profile, or
+  // for a clan the clan page, which look the name up.
+  void openByName(const QString& name, bool clan);
 
  private:
   // In the order of the page index.
@@ -76,6 +83,10 @@ class MainPages : public QWidget, public LobbyControls {
   SearchingBox* _searchingBox;
   BattlePage* _battlePage;
   BattleSearchTick* _battleSearchTick;
+  NewsReader* _news;
+  RecentNews* _recentNews;
+  TopTenCarousel* _carousel;
+  Top100s* _top100s;
   QList<QWidget*> _pages;
   // The battle page's queue: -1 undecided from entry until the server answers.
   std::optional<int> _current_queue = -1;

@@ -40,6 +40,7 @@ class LobbyFixture {
   bool waitForFreshRecord();
 
   MainPages& lobby() { return *_lobby; }
+  TestHttpServer& server() { return _server; }
   Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
 

@@ -209,7 +209,8 @@ class NewsTest : public QObject {
     for (int row = 1; row <= 6; ++row) {
       auto* button = lobby.find<QPushButton>(QStringLiteral("News%1").arg(row));
       QVERIFY(!button->isHidden());
-      QCOMPARE(button->text(), QStringLiteral(">> [b]News %1").arg(10 - row));
+      QCOMPARE(button->toolTip(), QStringLiteral(">> [b]News %1").arg(10 - row));
+      QVERIFY(button->text().startsWith(QStringLiteral(">> [b]")));
     }
     QVERIFY(lobby.find<QPushButton>(QStringLiteral("News7")) == nullptr);
     QCOMPARE(askedFor(lobby, "latestNews"), 1);

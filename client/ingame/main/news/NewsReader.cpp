@@ -53,6 +53,7 @@ NewsReader::NewsReader(LobbyControls& lobby, QWidget& homePage)
   older->setObjectName(QStringLiteral("Right"));
   auto* heading = new QLabel(tr("News"), this);
   heading->setObjectName(QStringLiteral("NewsHeading"));
+  heading->setProperty("role", "subtitle");
   heading->setAlignment(Qt::AlignCenter);
   paging->addWidget(newer);
   paging->addWidget(heading, 1);
@@ -74,7 +75,9 @@ NewsReader::NewsReader(LobbyControls& lobby, QWidget& homePage)
   auto* readerBox = new QVBoxLayout(_reader);
   readerBox->setContentsMargins(6, 4, 6, 4);
   _title = richLabel(_reader, QStringLiteral("Title"));
+  _title->setProperty("role", "title");
   _header = richLabel(_reader, QStringLiteral("Header"));
+  _header->setProperty("role", "description");
   _body = new QWidget(_reader);
   _body->setObjectName(QStringLiteral("Body"));
   _bodyRows = new QVBoxLayout(_body);

@@ -17,9 +17,15 @@ class RecentNews : public QWidget {
  signals:
   void newsPressed(qint64 id);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void _on_reply(const QString& reply);
+  // A row shows as much of its text as fits, the whole in its tooltip.
+  void elide(int row);
 
   QList<QPushButton*> _rows;
   QList<qint64> _ids;
+  QStringList _texts;
 };

@@ -52,16 +52,20 @@ QPushButton* newRow(QWidget* parent, const QString& objectName) {
 
 }  // namespace
 
-Top100s::Top100s(QWidget& window) : QWidget(&window), _window(window) {
+Top100s::Top100s(QWidget& window) : QFrame(&window), _window(window) {
   setObjectName(QStringLiteral("Top100sPanel"));
   setProperty("panel", true);
-  setAttribute(Qt::WA_StyledBackground);
+  setProperty("dialog", true);
+  // The window dims the lobby under it.
+  window.setProperty("backdrop", true);
+  window.setAttribute(Qt::WA_StyledBackground);
   setFixedSize(560, 600);
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(14, 10, 14, 14);
   auto* head = new QHBoxLayout();
   auto* title = new QLabel(tr("Top 100"), this);
-  title->setObjectName(QStringLiteral("Title"));
+  title->setObjectName(QStringLiteral("Top100sTitle"));
+  title->setProperty("role", "title");
   head->addWidget(title, 1);
   auto* close = new QPushButton(tr("Close"), this);
   close->setObjectName(QStringLiteral("CLOSE"));

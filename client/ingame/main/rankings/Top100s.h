@@ -4,7 +4,7 @@
 // ladder and clan lists are fetched until one reply has been shown; the other three on every
 // opening of their tab.
 #include <QList>
-#include <QWidget>
+#include <QFrame>
 
 #include "ingame/main/rankings/RankingKinds.h"
 
@@ -12,7 +12,7 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
-class Top100s : public QWidget {
+class Top100s : public QFrame {
   Q_OBJECT
  public:
   // window: the lobby's overlay that holds this, shown and hidden with it.

@@ -21,6 +21,7 @@
 #include "platform/FrameClock.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
+#include "singletons/Requests.h"
 #include "window/Menubar.h"
 
 namespace {
@@ -105,6 +106,8 @@ void LobbyEndToEndTest::registeredPlayerBuildsATeamInTheLobby() {
   }
   QVERIFY2(unlocked.size() == 3, "a new player starts with three characters or more");
 
+  // The lobby's opening requests answered first: the fresh record redraws the grid.
+  QVERIFY(QTest::qWaitFor([&] { return _services->requests().idle(); }, kWait));
   // Once the battle page knows no search runs, the team takes edits.
   LobbyControls& controls = *lobby;
   controls.setCurrentQueue(std::nullopt);

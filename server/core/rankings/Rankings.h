@@ -1,8 +1,6 @@
 #pragma once
 // The top lists of players and clans, each read in rank order from its own index: ties go to
 // the lower id, so one table always gives one order.
-#include <string_view>
-
 #include "server/store/Store.h"
 #include "wire/Json.h"
 
@@ -18,14 +16,12 @@ class Rankings {
  public:
   explicit Rankings(store::Store& store) : store_(store) {}
 
-  // The first places of the board, places 1 to at most `places`: [{"name", value key: n}, ...].
+  // Places 1 to at most `places` of the board: [{"name", key: n}, ...], the key "xp",
+  // "streak", "highest_level" or "highest_streak".
   wire::Json top(Board board, int places);
 
  private:
   store::Store& store_;
 };
-
-// The member that carries a board's number: "xp", "streak", "highest_level" or "highest_streak".
-std::string_view valueKey(Board board);
 
 }  // namespace server::rankings

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ingame/main/rankings/RowLabel.h"
 #include "platform/RichText.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/Requests.h"
@@ -26,14 +27,6 @@ constexpr Tab kTabs[rankings::kKindCount] = {
     {"HStreak", "HighestStreak100", "Highest Streak"},
     {"Clan", "ClanLadder100", "Clans"},
 };
-
-QLabel* rowLabel(QWidget* row, const QString& name) {
-  auto* label = new QLabel(row);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::RichText);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return label;
-}
 
 QPushButton* newRow(QWidget* parent, const QString& objectName) {
   auto* row = new QPushButton(parent);

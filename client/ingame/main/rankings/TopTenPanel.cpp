@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ingame/main/rankings/RowLabel.h"
 #include "platform/RichText.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/Requests.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr int kBarSteps = 1000;
 
 bool showsLevel(rankings::Kind kind) { return kind == rankings::kLadder || kind == rankings::kClanLadder; }
-
-QLabel* richLabel(QWidget* parent, const QString& objectName) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::RichText);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return label;
-}
 
 QString rowMarkup(rankings::Kind kind, const rankings::Entry& entry) {
   const QString name = RichText::escapeMarkup(entry.name);
@@ -72,12 +65,12 @@ TopTenPanel::TopTenPanel(rankings::Kind kind, const QString& objectName, const Q
     rowBox->setContentsMargins(6, 1, 6, 1);
     rowBox->setHorizontalSpacing(6);
     rowBox->setVerticalSpacing(0);
-    QLabel* place = richLabel(button, QStringLiteral("Top"));
+    QLabel* place = rowLabel(button, QStringLiteral("Top"));
     place->setText(QStringLiteral("%1.").arg(i + 1));
     place->setMinimumWidth(22);
-    Row row{button, richLabel(button, QStringLiteral("Name"))};
+    Row row{button, rowLabel(button, QStringLiteral("Name"))};
     if (showsLevel(kind)) {
-      row.level = richLabel(button, QStringLiteral("LevelNumber"));
+      row.level = rowLabel(button, QStringLiteral("LevelNumber"));
       row.bar = new QProgressBar(button);
       row.bar->setObjectName(QStringLiteral("LevelBar"));
       row.bar->setRange(0, kBarSteps);

@@ -6,7 +6,9 @@
 #include "server/api/ClansApi.h"
 #include "server/api/HistoryApi.h"
 #include "server/api/MatchmakingApi.h"
+#include "server/api/NewsApi.h"
 #include "server/api/PicturesApi.h"
+#include "server/api/RankingsApi.h"
 #include "server/api/UsersApi.h"
 #include "server/core/catalog/PackLayout.h"
 
@@ -40,7 +42,9 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       history(store),
       pictures(store, settings.dataDir, packPicture(catalog, "default_userpic"), packPicture(catalog, "default_clanpic")),
       matchmaking(store, users, loadouts_, matchClock_),
-      battles(store, skillBook_, missionBook_, matchClock_) {}
+      battles(store, skillBook_, missionBook_, matchClock_),
+      rankings(store),
+      news(store) {}
 
 void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);
@@ -52,6 +56,8 @@ void Services::addRoutes(api::Router& router) {
   api::addPictureRoutes(router, pictures);
   api::addMatchmakingRoutes(sessionRoutes, matchmaking);
   api::addBattleRoutes(sessionRoutes, battles);
+  api::addRankingRoutes(router, rankings);
+  api::addNewsRoutes(router, news);
 }
 
 }  // namespace server

@@ -16,7 +16,9 @@
 #include "server/core/clans/Clans.h"
 #include "server/core/history/MatchHistory.h"
 #include "server/core/matchmaking/Matchmaking.h"
+#include "server/core/news/News.h"
 #include "server/core/pictures/Pictures.h"
+#include "server/core/rankings/Rankings.h"
 #include "server/core/users/Users.h"
 #include "server/store/Store.h"
 
@@ -50,6 +52,8 @@ class Services {
   pictures::Pictures pictures;
   matchmaking::Matchmaking matchmaking;
   battle::Battles battles;
+  rankings::Rankings rankings;
+  news::News news;
 };
 
 }  // namespace server

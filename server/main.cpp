@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "server/NewsCommand.h"
 #include "server/Services.h"
 #include "server/Settings.h"
 #include "server/api/HttpServer.h"
@@ -17,6 +18,7 @@
 #include "server/core/catalog/CatalogLoader.h"
 #include "server/core/accounts/SecretKey.h"
 #include "server/core/catalog/PackError.h"
+#include "server/core/news/PackNews.h"
 #include "server/store/OpenStore.h"
 
 namespace {
@@ -29,6 +31,9 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "news") {
+    return server::runNewsCommand({argv + 2, argv + argc}, server::Environment::current());
+  }
   const server::SettingsOutcome outcome =
       server::parseSettings({argv + 1, argv + argc}, server::Environment::current());
   if (outcome.helpAsked) {
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
     store = server::store::openStore(settings.store, settings.dataDir, static_cast<std::size_t>(settings.storePool));
     catalog.emplace(server::catalog::loadCatalog(settings.contentDir));
     secretKey = server::accounts::loadSecretKey(settings.secretFile);
+    server::news::News(*store).seedWhenEmpty(server::news::readPackNews(settings.contentDir));
   } catch (const std::filesystem::filesystem_error& error) {
     return fail(error.what());
   } catch (const server::store::StoreError& error) {

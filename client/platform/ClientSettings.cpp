@@ -95,6 +95,7 @@ ClientSettings ClientSettings::defaults() {
       .recordFetchAttempts = 3,
       .forumUrl = QStringLiteral("https://community.triad.example/forum/"),
       .discordUrl = QStringLiteral("https://community.triad.example/chat/invite/triad"),
+      .lobbyDiscordUrl = QStringLiteral("https://community.triad.example/chat/invite/lobby"),
       .cacheWords = CacheWords{.character = "chars",
                                .skill = "skill",
                                .rank = "ranks",
@@ -130,6 +131,7 @@ ClientSettings ClientSettings::load(const QStringList& arguments) {
   settings.recordFetchAttempts = positiveWhole(file, "Catalog/recordFetchAttempts", fallback.recordFetchAttempts);
   settings.forumUrl = text(file, "Frame/forumUrl", fallback.forumUrl);
   settings.discordUrl = text(file, "Frame/discordUrl", fallback.discordUrl);
+  settings.lobbyDiscordUrl = text(file, "Lobby/discordUrl", fallback.lobbyDiscordUrl);
   settings.cacheWords = readWords(file, fallback.cacheWords);
   file.sync();
 

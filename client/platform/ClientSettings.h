@@ -20,6 +20,7 @@ struct ClientSettings {
   int recordFetchAttempts;     // fetches of a record that keeps failing its digest
   QString forumUrl;            // the message boards, opened by the frame's Forum button
   QString discordUrl;          // the community chat invite, opened by the frame's Discord button
+  QString lobbyDiscordUrl;     // the lobby's own chat invite, opened by the lobby's Discord button
   CacheWords cacheWords;
 
   static ClientSettings defaults();

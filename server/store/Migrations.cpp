@@ -182,6 +182,22 @@ const std::vector<Migration>& migrations() {
         CREATE INDEX match_history_by_first ON match_history (first_user, ended_time);
         CREATE INDEX match_history_by_second ON match_history (second_user, ended_time);
       )sql"},
+      // The rankings read each list from its own index, so a top list costs the same for any
+      // number of players; and the news items.
+      {9, R"sql(
+        CREATE INDEX users_by_xp ON users (xp DESC, id_user);
+        CREATE INDEX users_by_streak ON users (streak DESC, id_user);
+        CREATE INDEX users_by_highest_level ON users (highest_level DESC, id_user);
+        CREATE INDEX users_by_highest_streak ON users (highest_streak DESC, id_user);
+        CREATE INDEX clans_by_xp ON clans (xp DESC, id_clan);
+        CREATE TABLE news (
+          id_news INTEGER PRIMARY KEY,
+          time INTEGER NOT NULL,              -- publication, Unix seconds
+          title TEXT NOT NULL,
+          author TEXT NOT NULL,
+          content TEXT NOT NULL
+        );
+      )sql"},
   };
   return all;
 }

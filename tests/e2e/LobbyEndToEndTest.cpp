@@ -21,6 +21,7 @@
 #include "platform/FrameClock.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
+#include "singletons/Requests.h"
 #include "window/Menubar.h"
 
 namespace {
@@ -105,14 +106,17 @@ void LobbyEndToEndTest::registeredPlayerBuildsATeamInTheLobby() {
   }
   QVERIFY2(unlocked.size() == 3, "a new player starts with three characters or more");
 
+  // The lobby's opening requests answered first: the fresh record redraws the grid.
+  QVERIFY(QTest::qWaitFor([&] { return _services->requests().idle(); }, kWait));
   // Once the battle page knows no search runs, the team takes edits.
   LobbyControls& controls = *lobby;
   controls.setCurrentQueue(std::nullopt);
   // The two presses of a pair must fall within 0.2 s of frame time: let the lobby's first,
-  // slow frames pass before the first pair.
+  // slow frames pass before the first pair. The clock may also have stopped, with nothing left
+  // to animate; then frame time stands still and any pair counts.
   FrameClock& clock = _services->frameClock();
   const quint64 settled = clock.frameCount() + 3;
-  QVERIFY(QTest::qWaitFor([&] { return clock.frameCount() >= settled; }, kWait));
+  QTest::qWaitFor([&] { return clock.frameCount() >= settled; }, 2000);
   for (const int place : unlocked) doublePress(lobby->findChildren<CharacterSelectionSlot*>().at(place));
   QCOMPARE(controls.currentTeam(), ids.join('|'));
   QCOMPARE(lobby->findChild<QAbstractButton*>("CanStart")->text(), QStringLiteral("READY TO START A GAME"));

@@ -13,6 +13,11 @@
 #include "ingame/main/missions/LobbyMissions.h"
 #include "ingame/main/profile/ProfilePage.h"
 #include "ingame/main/profile/TitleManagement.h"
+#include "ingame/main/news/DiscordButton.h"
+#include "ingame/main/news/NewsReader.h"
+#include "ingame/main/news/RecentNews.h"
+#include "ingame/main/rankings/Top100s.h"
+#include "ingame/main/rankings/TopTenCarousel.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -68,6 +73,14 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   ui->UserProfileBox->addWidget(_profilePage);
   _titleManagement = new TitleManagement(*ui->TitleManagement);
   _pages = {ui->HomePage, _charactersPage, _battlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
+  _news = new NewsReader(*this, *ui->HomePage);
+  ui->HomePageBox->addWidget(_news);
+  _recentNews = new RecentNews(ui->NewsInfo);
+  ui->NewsInfoBox->addWidget(_recentNews);
+  ui->NewsInfoBox->addWidget(new DiscordButton(ui->NewsInfo));
+  _carousel = new TopTenCarousel(ui->Margin);
+  ui->MarginBox->addWidget(_carousel);
+  _top100s = new Top100s(*ui->Top100s);
 
   for (int index = 0; index < kPageCount; ++index) {
     QPushButton* button = navigationButtons()[index];
@@ -88,10 +101,20 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   connect(_profilePage, &ProfilePage::linkLookUpStarted, ui->Top100s, &QWidget::hide);
   routeToTextBox(_profilePage->searchField(), QStringLiteral("Username Search:"),
                  [this](const QString& text) { _profilePage->_on_SearchUser_text_entered(text); });
+  connect(_news, &NewsReader::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+  connect(_news, &NewsReader::skillPressed, _charactersPage, &CharactersPage::displaySkill);
+  connect(_recentNews, &RecentNews::newsPressed, _news, &NewsReader::loadNewsID);
+  connect(_carousel, &TopTenCarousel::entryPressed, this, &MainPages::openByName);
+  connect(_carousel, &TopTenCarousel::topHundredPressed, _top100s, &Top100s::_on_LadderButton_pressed);
+  connect(_top100s, &Top100s::entryPressed, this, &MainPages::openByName);
 
   // The pages are ready before the root: the characters page shows its first character and
   // opens the home page.
   _charactersPage->ready();
+  _news->ready();
+  _recentNews->ready();
+  _carousel->ready();
+  _top100s->ready();
   // The poller asks at once whether a search or a match is still running.
   _battleSearchTick = new BattleSearchTick(*this, *_battlePage, this);
 
@@ -202,6 +225,17 @@ void MainPages::showClan(const std::shared_ptr<Clan>& clan) {
   _on_Logo_pressed();
   ui->ClanProfile->show();
   if (clan) _clanPage->loadClan(clan);
+}
+
+void MainPages::openByName(const QString& name, bool clan) {
+  ui->Top100s->hide();
+  if (!clan) {
+    openProfile(name);
+    return;
+  }
+  _on_Logo_pressed();
+  ui->ClanProfile->show();
+  _clanPage->_on_SearchClan_text_entered(name);
 }
 
 void MainPages::routeToTextBox(QLineEdit* field, const QString& caption,

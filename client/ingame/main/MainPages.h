@@ -19,11 +19,15 @@ class ClanProfilePage;
 class Clan;
 class FrameControls;
 class ProfilePage;
+class NewsReader;
 class QLineEdit;
 class QPushButton;
+class RecentNews;
 class SearchingBox;
 class SoundPlayer;
 class TitleManagement;
+class Top100s;
+class TopTenCarousel;
 class UserInfo;
 
 namespace Ui {
@@ -69,6 +73,9 @@ class MainPages : public QWidget, public LobbyControls {
   void _on_TitleOptions_pressed();
   // Where the lobby's links to a clan lead.
   void showClan(const std::shared_ptr<Clan>& clan);
+  // A ranking row's name: closes the top-hundred window and opens that player's profile, or
+  // for a clan the clan page, which look the name up.
+  void openByName(const QString& name, bool clan);
 
  private:
   // In the order of the page index.
@@ -88,6 +95,10 @@ class MainPages : public QWidget, public LobbyControls {
   BattleSearchTick* _battleSearchTick;
   ProfilePage* _profilePage;
   TitleManagement* _titleManagement;
+  NewsReader* _news;
+  RecentNews* _recentNews;
+  TopTenCarousel* _carousel;
+  Top100s* _top100s;
   QList<QWidget*> _pages;
   // The battle page's queue: -1 undecided from entry until the server answers.
   std::optional<int> _current_queue = -1;

@@ -42,7 +42,12 @@ struct UserRow {
 
 constexpr const char* kSelectUser =
     "SELECT u.id_user, u.name, u.has_image, m.id_clan, u.team, u.register_time, u.user_level, u.user_title, u.xp, "
-    "u.hide_team, u.ladder_rank, u.win, u.lose, u.streak, u.highest_streak, u.highest_level "
+    "u.hide_team, "
+    // The place on the ladder list: players above by experience, then those level with it by
+    // a lower id; two counts, as each reads one range of the ladder's index.
+    "(SELECT count(*) FROM users a WHERE a.xp > u.xp) + "
+    "(SELECT count(*) FROM users a WHERE a.xp = u.xp AND a.id_user < u.id_user) + 1, "
+    "u.win, u.lose, u.streak, u.highest_streak, u.highest_level "
     "FROM users u LEFT JOIN clan_members m ON m.id_user = u.id_user WHERE u.id_user = ?1";
 
 UserRow readUser(const store::Row& row) {

@@ -53,9 +53,9 @@ class LobbyFixture {
   bool waitForFreshRecord();
 
   MainPages& lobby() { return *_lobby; }
+  TestHttpServer& server() { return _server; }
   Menubar& frame() { return *_menubar; }
   GlobalServices& services() { return *_services; }
-  TestHttpServer& server() { return _server; }
 
   // A node of the lobby by name, outside the missions page (whose boxes share names with the
   // characters page's).

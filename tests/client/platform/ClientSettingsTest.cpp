@@ -104,11 +104,12 @@ class ClientSettingsTest : public QObject {
     QCOMPARE(keys, (QStringList{"Cache/character", "Cache/class", "Cache/groupTeams", "Cache/manualItem",
                                 "Cache/mission", "Cache/options", "Cache/rank", "Cache/remember",
                                 "Cache/renderBackground", "Cache/skill", "Cache/tag", "Cache/title",
-                                "Catalog/recordFetchAttempts", "Frame/discordUrl", "Frame/forumUrl",
+                                "Catalog/recordFetchAttempts", "Frame/discordUrl", "Frame/forumUrl", "Lobby/discordUrl",
                                 "Requests/timeoutSeconds", "Server/baseUrl", "Server/version"}));
     QCOMPARE(file.value("Server/baseUrl").toString(), QStringLiteral("http://127.0.0.2:9000"));
     QCOMPARE(file.value("Server/version").toString(), QStringLiteral("1.0.0"));
     QCOMPARE(file.value("Cache/options").toString(), ClientSettings::defaults().cacheWords.options);
+    QCOMPARE(file.value("Lobby/discordUrl").toString(), QStringLiteral("https://community.triad.example/chat/invite/lobby"));
   }
 
   void theCacheWordsComeFromTheFile() {

@@ -15,6 +15,7 @@
 #include "server/core/catalog/Loadouts.h"
 #include "server/core/clans/Clans.h"
 #include "server/core/matchmaking/Matchmaking.h"
+#include "server/core/pictures/PictureUpload.h"
 #include "server/core/pictures/Pictures.h"
 #include "server/core/users/Users.h"
 #include "server/store/Store.h"
@@ -37,6 +38,7 @@ class Services {
   const battle::SkillBook skillBook_;
   const battle::MissionBook missionBook_;
   const accounts::Sealer sealer_;
+  const pictures::UploadLimits pictureLimits_;
   // The clock of matchmaking and the matches.
   const Clock matchClock_;
 

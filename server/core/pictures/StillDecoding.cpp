@@ -22,7 +22,10 @@ struct JpegErrors {
 
 [[noreturn]] void jpegFault(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1); }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Counts the warnings (damaged data, a file cut short) without printing them.
+void jpegWarning(j_common_ptr info, int level) {
+  if (level < 0) ++info->err->num_warnings;
+}
 
 // Decodes into out, which lives outside this frame: a jump back from libjpeg leaves no
 // object of this function half made.
@@ -30,7 +33,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
               Raster& out) {
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = jpegFault;
-  errors.manager.emit_message = jpegQuiet;
+  errors.manager.emit_message = jpegWarning;
   if (setjmp(errors.back) != 0) return false;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
@@ -46,7 +49,8 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
-  return true;
+  // libjpeg makes up what is missing or damaged; such a picture is not the one sent.
+  return errors.manager.num_warnings == 0;
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ std::string pngBomb(int side) {
   return out;
 }
 
-std::string jpeg(int width, int height, Rgb colour) {
+namespace {
+
+std::string writeJpeg(int width, int height, Rgb colour, const std::vector<jpeg_scan_info>& scans) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -102,13 +104,21 @@ std::string jpeg(int width, int height, Rgb colour) {
   jpeg_mem_dest(&info, &memory, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  const bool grey = !scans.empty();
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 90, TRUE);
+  if (grey) {
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+  }
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> line;
-  for (int x = 0; x < width; ++x) line.insert(line.end(), {colour.r, colour.g, colour.b});
+  for (int x = 0; x < width; ++x) {
+    if (grey) line.push_back(static_cast<unsigned char>(x * 7));
+    else line.insert(line.end(), {colour.r, colour.g, colour.b});
+  }
   while (info.next_scanline < info.image_height) {
     JSAMPROW row = line.data();
     jpeg_write_scanlines(&info, &row, 1);
@@ -118,6 +128,20 @@ std::string jpeg(int width, int height, Rgb colour) {
   jpeg_destroy_compress(&info);
   std::free(memory);
   return bytes;
+}
+
+}  // namespace
+
+std::string jpeg(int width, int height, Rgb colour) { return writeJpeg(width, height, colour, {}); }
+
+std::string manyScanJpeg(int width, int height) {
+  constexpr int kFirstBit = 10;
+  std::vector<jpeg_scan_info> scans{{1, {0}, 0, 0, 0, 0}};
+  for (int k = 1; k < 64; ++k) {
+    scans.push_back({1, {0}, k, k, 0, kFirstBit});
+    for (int bit = kFirstBit; bit > 0; --bit) scans.push_back({1, {0}, k, k, bit, bit - 1});
+  }
+  return writeJpeg(width, height, {}, scans);
 }
 
 std::string gif(int width, int height, const std::vector<GifFrame>& frames) {

@@ -19,6 +19,9 @@ std::string noisePng(int width, int height);
 // that is a thousandth of its decoded size.
 std::string pngBomb(int side);
 std::string jpeg(int width, int height, Rgb colour = {40, 160, 40});
+// A valid greyscale progressive JPEG that sends each of its coefficients bit by bit, in
+// about seven hundred scans.
+std::string manyScanJpeg(int width, int height);
 
 struct GifFrame {
   Rgb colour;

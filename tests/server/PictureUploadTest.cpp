@@ -64,6 +64,13 @@ TEST(PictureUpload, EveryKindIsCheckedAndStoredAsPng) {
       {"gif canvas over the pixel limit", files::gif(65535, 65535, {}), SentAs::Animated, std::nullopt, plenty, 0, 0,
        false},
       {"gif without frames", files::gif(20, 10, {}), SentAs::Animated, std::nullopt, plenty, 0, 0, false},
+      {"a jpeg of hundreds of scans", files::manyScanJpeg(64, 64), SentAs::Still, std::nullopt, plenty, 0, 0, false},
+      {"gif wider than the video player takes", files::gif(4097, 1, {{{255, 0, 0}, 10}}), SentAs::Animated,
+       std::nullopt, plenty, 0, 0, false},
+      {"gif of ten minutes", files::gif(2, 2, {{{255, 0, 0}, 60000}}), SentAs::Animated, std::nullopt, plenty, 2, 2,
+       true},
+      {"gif over ten minutes", files::gif(2, 2, {{{255, 0, 0}, 30000}, {{0, 0, 255}, 30004}}), SentAs::Animated,
+       std::nullopt, plenty, 0, 0, false},
       {"a png bomb", files::pngBomb(12000), SentAs::Still, std::nullopt, 4096LL * 4096, 0, 0, false},
       {"clan png 75 x 75", files::png(75, 75), SentAs::Still, 75, plenty, 75, 75, false},
       {"clan png 76 x 75", files::png(76, 75), SentAs::Still, 75, plenty, 0, 0, false},
@@ -83,6 +90,12 @@ TEST(PictureUpload, EveryKindIsCheckedAndStoredAsPng) {
   }
 }
 
+TEST(PictureUpload, AJpegOfHundredsOfScansIsAValidPicture) {
+  const std::string many = files::manyScanJpeg(64, 64);
+  EXPECT_FALSE(QImage::fromData(reinterpret_cast<const uchar*>(many.data()), static_cast<int>(many.size()), "JPEG").isNull())
+      << "refused for its scans, not as damaged";
+}
+
 TEST(PictureUpload, Base64IsReadWithinTheByteLimit) {
   const std::string bytes = "\x89PNG picture bytes\xFF";
   const std::string text = QByteArray::fromStdString(bytes).toBase64().toStdString();
@@ -98,9 +111,10 @@ TEST(PictureUpload, Base64IsReadWithinTheByteLimit) {
 }
 
 TEST(PictureUpload, AGifBecomesAStillPictureAndAVideoThatOurPlayerPlays) {
-  // 20, 40 and 20 hundredths; the second frame paints only the middle of the canvas.
+  // 20, 300 and 20 hundredths (the second held longer than a run of repeats between two
+  // keyframes); the second frame paints only the middle of the canvas.
   const Rgb red{220, 30, 30}, green{30, 200, 30}, blue{30, 30, 220};
-  const std::string gif = files::gif(75, 75, {{red, 20}, {green, 40, 25, 25, 25, 25}, {blue, 20}});
+  const std::string gif = files::gif(75, 75, {{red, 20}, {green, 300, 25, 25, 25, 25}, {blue, 20}});
   const auto stored = server::pictures::preparePicture(gif, SentAs::Animated, UploadLimits{});
   ASSERT_TRUE(stored && stored->ogv);
 
@@ -120,7 +134,7 @@ TEST(PictureUpload, AGifBecomesAStillPictureAndAVideoThatOurPlayerPlays) {
     int frames;
     Rgb middle, corner;
   };
-  const Shown expected[] = {{5, red, red}, {10, green, red}, {5, blue, blue}};
+  const Shown expected[] = {{5, red, red}, {75, green, red}, {5, blue, blue}};
   for (const Shown& shown : expected) {
     for (int f = 0; f < shown.frames; ++f) {
       ASSERT_TRUE(video.readFrame()) << "video frame " << video.frameIndex() + 1;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "server/core/clans/Actor.h"
 #include "server/store/RowReader.h"
 
@@ -25,7 +27,7 @@ std::optional<std::string> readFile(const fs::path& file) {
   return bytes;
 }
 
-// A file written beside its place under a name no other upload uses, then renamed over
+// A file written beside its place under a name no other upload of any process uses, then renamed over
 // it, so a reader never gets half a file. Removed when it was not put in place.
 class PendingFile {
  public:
@@ -48,7 +50,7 @@ class PendingFile {
  private:
   static fs::path tempName(const fs::path& file) {
     static std::atomic<unsigned long long> made{0};
-    return file.string() + "." + std::to_string(++made) + ".part";
+    return file.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".part";
   }
 
   fs::path file_;

@@ -20,6 +20,14 @@ struct JpegErrors {
   std::jmp_buf back;
 };
 
+// A progressive JPEG can make each pixel cost a pass of its own; real ones have a dozen.
+constexpr int kMostJpegScans = 500;
+
+void jpegProgress(j_common_ptr info) {
+  const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > kMostJpegScans) std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
+
 [[noreturn]] void jpegFault(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1); }
 
 // Counts the warnings (damaged data, a file cut short) without printing them.
@@ -29,13 +37,15 @@ void jpegWarning(j_common_ptr info, int level) {
 
 // Decodes into out, which lives outside this frame: a jump back from libjpeg leaves no
 // object of this function half made.
-bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes, long long maxPixels,
-              Raster& out) {
+bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, jpeg_progress_mgr& progress, std::string_view bytes,
+              long long maxPixels, Raster& out) {
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = jpegFault;
   errors.manager.emit_message = jpegWarning;
   if (setjmp(errors.back) != 0) return false;
   jpeg_create_decompress(&info);
+  progress.progress_monitor = jpegProgress;
+  info.progress = &progress;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (!withinLimit(info.image_width, info.image_height, maxPixels)) return false;
@@ -76,8 +86,9 @@ std::optional<Raster> decodePng(std::string_view bytes, long long maxPixels) {
 std::optional<Raster> decodeJpeg(std::string_view bytes, long long maxPixels) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
+  jpeg_progress_mgr progress{};
   Raster raster;
-  const bool read = readJpeg(info, errors, bytes, maxPixels, raster);
+  const bool read = readJpeg(info, errors, progress, bytes, maxPixels, raster);
   jpeg_destroy_decompress(&info);
   if (!read) return std::nullopt;
   return raster;

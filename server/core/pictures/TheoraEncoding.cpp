@@ -14,6 +14,8 @@ namespace {
 constexpr int kBlock = 16;
 constexpr int kQuality = 48;
 constexpr int kKeyframeShift = 6;
+// A frame and its repeats, kept below the keyframe interval.
+constexpr int kMostFramesPerRun = (1 << kKeyframeShift) - 1;
 
 int videoFrames(const Frame& frame) {
   return std::max(1, static_cast<int>(std::lround(frame.centiseconds * kVideoFramesPerSecond / 100.0)));
@@ -100,6 +102,7 @@ std::optional<std::string> encodeOgv(const std::vector<Frame>& frames) {
 
   const int width = frames.front().raster.width;
   const int height = frames.front().raster.height;
+  if (width > kMostVideoSide || height > kMostVideoSide) return std::nullopt;
   th_info info;
   th_info_init(&info);
   info.frame_width = static_cast<ogg_uint32_t>((width + kBlock - 1) / kBlock * kBlock);
@@ -137,15 +140,18 @@ std::optional<std::string> encodeOgv(const std::vector<Frame>& frames) {
 
   for (std::size_t i = 0; i < frames.size(); ++i) {
     planes.fill(frames[i].raster);
-    th_ycbcr_buffer buffer;
-    planes.describe(buffer);
-    int repeats = videoFrames(frames[i]) - 1;
-    if (th_encode_ctl(encoder.get(), TH_ENCCTL_SET_DUP_COUNT, &repeats, sizeof repeats) != 0) return std::nullopt;
-    if (th_encode_ycbcr_in(encoder.get(), buffer) != 0) return std::nullopt;
-    const int last = i + 1 == frames.size() ? 1 : 0;
-    while (th_encode_packetout(encoder.get(), last, &packet) > 0) {
-      ogg.add(packet);
-      ogg.write(false);
+    // A run of repeats ends before the next keyframe is due, so a long hold is sent in parts.
+    for (int held = videoFrames(frames[i]); held > 0; held -= kMostFramesPerRun) {
+      int repeats = std::min(held, kMostFramesPerRun) - 1;
+      th_ycbcr_buffer buffer;
+      planes.describe(buffer);
+      if (th_encode_ctl(encoder.get(), TH_ENCCTL_SET_DUP_COUNT, &repeats, sizeof repeats) != 0) return std::nullopt;
+      if (th_encode_ycbcr_in(encoder.get(), buffer) != 0) return std::nullopt;
+      const int last = i + 1 == frames.size() && held <= kMostFramesPerRun ? 1 : 0;
+      while (th_encode_packetout(encoder.get(), last, &packet) > 0) {
+        ogg.add(packet);
+        ogg.write(false);
+      }
     }
   }
   ogg.write(true);

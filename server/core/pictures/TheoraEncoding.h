@@ -14,7 +14,11 @@ inline constexpr int kVideoFramesPerSecond = 25;
 // Ten minutes.
 inline constexpr long long kMostVideoFrames = 10LL * 60 * kVideoFramesPerSecond;
 
-// Every frame the same size. Nothing for no frames or a video longer than kMostVideoFrames.
+// The longest side our video player takes.
+inline constexpr int kMostVideoSide = 4096;
+
+// Every frame the same size. Nothing for no frames, a side longer than kMostVideoSide or a
+// video longer than kMostVideoFrames.
 std::optional<std::string> encodeOgv(const std::vector<Frame>& frames);
 
 }  // namespace server::pictures

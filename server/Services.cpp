@@ -34,6 +34,7 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       skillBook_(catalog.skillSources),
       missionBook_(catalog),
       sealer_(std::move(secretKey)),
+      pictureLimits_(settings.pictureUploads),
       matchClock_(scaledClock(clock, settings.battleClockRate)),
       sessions(store, clock, settings.sessionLifetimeSeconds),
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
@@ -53,7 +54,7 @@ void Services::addRoutes(api::Router& router) {
   api::addUserRoutes(sessionRoutes, users);
   api::addClanRoutes(router, sessionRoutes, clans);
   api::addHistoryRoutes(router, history);
-  api::addPictureRoutes(router, pictures);
+  api::addPictureRoutes(router, sessionRoutes, pictures, pictureLimits_);
   api::addMatchmakingRoutes(sessionRoutes, matchmaking);
   api::addBattleRoutes(sessionRoutes, battles);
   api::addRankingRoutes(router, rankings);

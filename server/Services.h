@@ -17,6 +17,7 @@
 #include "server/core/history/MatchHistory.h"
 #include "server/core/matchmaking/Matchmaking.h"
 #include "server/core/news/News.h"
+#include "server/core/pictures/PictureUpload.h"
 #include "server/core/pictures/Pictures.h"
 #include "server/core/rankings/Rankings.h"
 #include "server/core/users/Users.h"
@@ -40,6 +41,7 @@ class Services {
   const battle::SkillBook skillBook_;
   const battle::MissionBook missionBook_;
   const accounts::Sealer sealer_;
+  const pictures::UploadLimits pictureLimits_;
   // The clock of matchmaking and the matches.
   const Clock matchClock_;
 

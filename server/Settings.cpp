@@ -20,7 +20,8 @@ using Values = std::map<std::string, std::string>;
 const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "proof-window",
                              "session-lifetime", "secret",     "threads",       "head-deadline",  "body-deadline",
                              "idle-deadline",  "max-line",      "max-headers",   "max-body",       "max-connections",
-                             "max-json-depth", "store",         "store-pool",    "battle-clock-rate"};
+                             "max-json-depth", "store",         "store-pool",    "battle-clock-rate",
+                             "max-picture-bytes", "max-picture-pixels"};
 
 bool isKey(const std::string& key) {
   for (const char* known : kKeys) {
@@ -84,6 +85,8 @@ std::optional<long long> parseCount(const std::string& text, long long most) {
 
 // A whole number of seconds from 1 to 10 years' worth.
 constexpr long long kMostClockRate = 1000;
+// The most bytes or pixels a picture upload may be allowed.
+constexpr long long kMostPictureCount = 1LL << 30;
 
 std::optional<long long> parseSeconds(const std::string& text) { return parseCount(text, 10LL * 366 * 24 * 60 * 60); }
 
@@ -168,6 +171,9 @@ std::string usageText() {
          "  --max-body BYTES    largest request body (default 1048576; larger: 413)\n"
          "  --max-connections N open connections; more are closed at once (default 10000)\n"
          "  --max-json-depth N  deepest nesting of a request body (default 64)\n"
+         "  --max-picture-bytes BYTES  largest uploaded picture file (default 524288)\n"
+         "  --max-picture-pixels N  most pixels an uploaded picture decodes to, all frames of a GIF together\n"
+         "                      (default 16777216)\n"
          "  --store ADDRESS     postgresql://USER@HOST:PORT/DATABASE shared by several processes; the password\n"
          "                      from PGPASSWORD or ~/.pgpass (default: DATA/triad-server.sqlite3)\n"
          "  --store-pool N      connections to PostgreSQL kept open at most (default 8)\n"
@@ -234,6 +240,16 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
     const std::optional<long long> rate = parseCount(it->second, kMostClockRate);
     if (!rate) return failure("battle-clock-rate: expected a whole number from 1 to 1000, got '" + it->second + "'");
     settings.battleClockRate = *rate;
+  }
+  if (auto it = values.find("max-picture-bytes"); it != values.end()) {
+    const std::optional<long long> bytes = parseCount(it->second, kMostPictureCount);
+    if (!bytes) return failure("max-picture-bytes: expected a whole number from 1 to 1073741824, got '" + it->second + "'");
+    settings.pictureUploads.maxBytes = static_cast<std::size_t>(*bytes);
+  }
+  if (auto it = values.find("max-picture-pixels"); it != values.end()) {
+    const std::optional<long long> pixels = parseCount(it->second, kMostPictureCount);
+    if (!pixels) return failure("max-picture-pixels: expected a whole number from 1 to 1073741824, got '" + it->second + "'");
+    settings.pictureUploads.maxPixels = *pixels;
   }
   if (std::string error = parseHttpSettings(values, settings.http); !error.empty()) return failure(error);
   if (settings.dataDir.empty()) return failure("no data directory: HOME is not set; pass --data DIR");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/api/HttpSettings.h"
+#include "server/core/pictures/PictureUpload.h"
 
 namespace server {
 
@@ -30,6 +31,8 @@ struct Settings {
   // How many times as fast as the wall clock the matches' clocks run (turns, stalls), from
   // the server's start; 1 but for trying out long waits quickly.
   long long battleClockRate = 1;
+  // The most an uploaded picture may hold, in bytes and in pixels.
+  pictures::UploadLimits pictureUploads;
   // The HTTP engine's threads, deadlines and limits.
   api::HttpSettings http;
 };

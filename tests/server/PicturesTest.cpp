@@ -54,4 +54,18 @@ TEST(Pictures, AMissingFileGivesTheDefaultPicture) {
   EXPECT_FALSE(world.pictures.video(Owner::User, user));
 }
 
+TEST(Pictures, APictureRefusedInItsTransactionChangesNothing) {
+  PictureWorld world;
+  const long long user = world.admit("Mira").userId;
+  ASSERT_TRUE(world.pictures.keep(Owner::User, user, "first png", std::string("first ogv")));
+  EXPECT_FALSE(world.pictures.keep(Owner::User, user, "second png", std::nullopt, [] { return false; }));
+  EXPECT_EQ((*world.users.user(user, server::users::Viewer::Other))["hasImage"], 2);
+  EXPECT_EQ(world.pictures.still(Owner::User, user)->bytes, "first png");
+  EXPECT_EQ(world.pictures.video(Owner::User, user)->bytes, "first ogv");
+  for (const auto& entry : std::filesystem::directory_iterator(world.dir.path() / "pictures" / "users")) {
+    EXPECT_EQ(entry.path().extension() == ".png" || entry.path().extension() == ".ogv", true)
+        << "no unplaced file is left: " << entry.path();
+  }
+}
+
 }  // namespace

@@ -131,6 +131,8 @@ const BadCase kBadCases[] = {
     {{"--store-pool", "0"}, nullptr, "store-pool: expected a whole number from 1 to 10000, got '0'"},
     {{"--battle-clock-rate", "0"}, nullptr, "battle-clock-rate: expected a whole number from 1 to 1000, got '0'"},
     {{"--battle-clock-rate", "1001"}, nullptr, "got '1001'"},
+    {{"--max-picture-bytes", "0"}, nullptr, "max-picture-bytes: expected a whole number from 1 to 1073741824, got '0'"},
+    {{}, "max-picture-pixels = many\n", "max-picture-pixels: expected a whole number from 1 to 1073741824"},
 };
 
 TEST(Settings, RefusesBadFlagsAndValues) {
@@ -214,6 +216,20 @@ TEST(Settings, ReadsTheHttpSettings) {
       server::Environment{home.path().string(), "", ""});
   ASSERT_TRUE(given.settings) << given.error;
   expectHttpSettings(given.settings->http, {2, 2s, 5s, 7s, 100, 200, 4096, 50, 8});
+}
+
+TEST(Settings, ReadsThePictureUploadLimits) {
+  TempDir home;
+  const auto defaults = server::parseSettings({"--data", "/srv/triad"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(defaults.settings) << defaults.error;
+  EXPECT_EQ(defaults.settings->pictureUploads.maxBytes, 524288u);
+  EXPECT_EQ(defaults.settings->pictureUploads.maxPixels, 16777216);
+
+  writeFile(home.path() / ".config/triad/triad-server.conf", "max-picture-bytes = 1000\n");
+  const auto given = server::parseSettings({"--max-picture-pixels", "2000"}, server::Environment{home.path().string(), "", ""});
+  ASSERT_TRUE(given.settings) << given.error;
+  EXPECT_EQ(given.settings->pictureUploads.maxBytes, 1000u);
+  EXPECT_EQ(given.settings->pictureUploads.maxPixels, 2000);
 }
 
 TEST(Settings, ReadsTheStoreSettings) {

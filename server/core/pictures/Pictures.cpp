@@ -1,10 +1,14 @@
 #include "server/core/pictures/Pictures.h"
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
 
+#include <unistd.h>
+
+#include "server/core/clans/Actor.h"
 #include "server/store/RowReader.h"
 
 namespace server::pictures {
@@ -23,18 +27,35 @@ std::optional<std::string> readFile(const fs::path& file) {
   return bytes;
 }
 
-// Written beside its place and renamed over it, so a reader never gets half a file.
-void writeFile(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  const fs::path temp = file.string() + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+// A file written beside its place under a name no other upload of any process uses, then renamed over
+// it, so a reader never gets half a file. Removed when it was not put in place.
+class PendingFile {
+ public:
+  PendingFile(const fs::path& file, const std::string& bytes) : file_(file), temp_(tempName(file)) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(temp_, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw std::runtime_error(temp.string() + ": cannot be written");
+    if (!out) throw std::runtime_error(temp_.string() + ": cannot be written");
   }
-  fs::rename(temp, file);
-}
+  ~PendingFile() {
+    std::error_code ignored;
+    fs::remove(temp_, ignored);
+  }
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  void place() { fs::rename(temp_, file_); }
+
+ private:
+  static fs::path tempName(const fs::path& file) {
+    static std::atomic<unsigned long long> made{0};
+    return file.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".part";
+  }
+
+  fs::path file_;
+  fs::path temp_;
+};
 
 }  // namespace
 
@@ -70,20 +91,32 @@ std::optional<PictureFile> Pictures::video(Owner owner, long long id) {
   return PictureFile{std::move(*bytes), kOgvType};
 }
 
-bool Pictures::keep(Owner owner, long long id, const std::string& png, const std::optional<std::string>& ogv) {
-  if (!kind(owner, id)) return false;
-  writeFile(file(owner, id, ".png"), png);
-  if (ogv) {
-    writeFile(file(owner, id, ".ogv"), *ogv);
-  } else {
-    std::error_code ignored;
-    fs::remove(file(owner, id, ".ogv"), ignored);
-  }
-  const long long newKind = ogv ? 2 : 1;
-  store_.query(owner == Owner::User ? "UPDATE users SET has_image = ?1 WHERE id_user = ?2"
-                                    : "UPDATE clans SET has_image = ?1 WHERE id_clan = ?2",
-               {newKind, id});
-  return true;
+bool Pictures::keep(Owner owner, long long id, const std::string& png, const std::optional<std::string>& ogv,
+                    const std::function<bool()>& allowed) {
+  PendingFile still(file(owner, id, ".png"), png);
+  std::optional<PendingFile> video;
+  if (ogv) video.emplace(file(owner, id, ".ogv"), *ogv);
+  bool kept = false;
+  store_.transaction([&] {
+    if (!kind(owner, id) || (allowed && !allowed())) return;
+    store_.query(owner == Owner::User ? "UPDATE users SET has_image = ?1 WHERE id_user = ?2"
+                                      : "UPDATE clans SET has_image = ?1 WHERE id_clan = ?2",
+                 {ogv ? 2LL : 1LL, id});
+    still.place();
+    if (video) {
+      video->place();
+    } else {
+      std::error_code ignored;
+      fs::remove(file(owner, id, ".ogv"), ignored);
+    }
+    kept = true;
+  });
+  return kept;
+}
+
+bool Pictures::mayChangeClanpic(long long user, long long clan) {
+  const std::optional<clans::Actor> actor = clans::actorOf(store_, user);
+  return actor && actor->clan == clan && actor->canManage;
 }
 
 }  // namespace server::pictures

@@ -2,6 +2,7 @@
 // The pictures of users and clans: the pack's default picture, a still PNG, or a still PNG
 // with an Ogg Theora video. Files lie under the data folder, named by the owner's id only.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,9 +28,15 @@ class Pictures {
   // The video of an owner whose picture kind is 2.
   std::optional<PictureFile> video(Owner owner, long long id);
 
-  // Keeps a still picture, and a video when given, as the owner's picture: kind 1 or 2.
-  // The bytes must already be checked. False for an owner that does not exist.
-  bool keep(Owner owner, long long id, const std::string& png, const std::optional<std::string>& ogv);
+  // Keeps a still picture, and a video when given, as the owner's picture: kind 1 or 2, set
+  // in the one transaction that puts the files in place. The bytes must already be checked.
+  // allowed, when given, is asked in that transaction too. False for an owner that does not
+  // exist or when allowed says no; nothing is changed then.
+  bool keep(Owner owner, long long id, const std::string& png, const std::optional<std::string>& ogv,
+            const std::function<bool()>& allowed = {});
+
+  // Whether the user may change the clan's picture: a member of that clan with the manage right.
+  bool mayChangeClanpic(long long user, long long clan);
 
  private:
   std::optional<long long> kind(Owner owner, long long id);

@@ -88,7 +88,7 @@ QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox {
   selection-color: %TITLES%;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: rgba(255, 255, 255, 150); }
-QLineEdit:disabled, QComboBox:disabled { color: rgba(255, 255, 255, 90); border-color: rgba(255, 255, 255, 25); }
+QLineEdit:disabled, QLineEdit:read-only, QComboBox:disabled { color: rgba(255, 255, 255, 90); border-color: rgba(255, 255, 255, 25); }
 QComboBox { combobox-popup: 0; }
 QComboBox QFrame { background-color: %WINDOW_SOLID%; border: none; }
 QComboBox QAbstractItemView {

@@ -162,8 +162,8 @@ void ReadabilityTest::linksReadOnThePanels_data() {
   QTest::newRow("a green accent") << QColor(0x1e, 0x8a, 0x3c);
 }
 
-// A bio link on a lobby panel: its letters take the accent's hue, bright enough to read on
-// the windows colour (4.5:1), never the toolkit's dark blue.
+// A link as the clan bio writes it, on a navy panel: its letters take the accent's hue,
+// bright enough to read on the windows colour (4.5:1), never the toolkit's dark blue.
 void ReadabilityTest::linksReadOnThePanels() {
   QFETCH(QColor, accent);
   FrameFixture fixture;

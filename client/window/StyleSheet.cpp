@@ -1,6 +1,7 @@
 #include "window/StyleSheet.h"
 
 #include <QApplication>
+#include <QPalette>
 
 namespace {
 
@@ -87,7 +88,7 @@ QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox {
   selection-color: %TITLES%;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: rgba(255, 255, 255, 150); }
-QLineEdit:disabled, QComboBox:disabled { color: rgba(255, 255, 255, 90); border-color: rgba(255, 255, 255, 25); }
+QLineEdit:disabled, QLineEdit:read-only, QComboBox:disabled { color: rgba(255, 255, 255, 90); border-color: rgba(255, 255, 255, 25); }
 QComboBox { combobox-popup: 0; }
 QComboBox QFrame { background-color: %WINDOW_SOLID%; border: none; }
 QComboBox QAbstractItemView {
@@ -162,7 +163,19 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
   return sheet;
 }
 
-void apply(const Colors& colors) { qApp->setStyleSheet(build(colors)); }
+QColor link(const Colors& colors) {
+  const QColor accent = colors.progress;
+  return QColor((accent.red() + 255) / 2, (accent.green() + 255) / 2, (accent.blue() + 255) / 2);
+}
+
+// Rich-text links take the palette's colours, which a style sheet does not reach.
+void apply(const Colors& colors) {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Link, link(colors));
+  palette.setColor(QPalette::LinkVisited, link(colors));
+  QApplication::setPalette(palette);
+  qApp->setStyleSheet(build(colors));
+}
 
 // The log-in screen's own look; its colours follow the options.
 constexpr char kLogInSheet[] = R"(

@@ -20,7 +20,12 @@ using Colors = InterfaceColors;
 inline constexpr char kFontFamily[] = "Inter";
 
 QString build(const Colors& colors);
+// The sheet on the whole application, and the link colour in its palette.
 void apply(const Colors& colors);
+
+// The colour of links in rich text: the accent colour halfway to white, so it reads on the
+// windows colour.
+QColor link(const Colors& colors);
 
 // A colour as the sheets write it, "rgba(r, g, b, a)".
 QString rgba(const QColor& color);

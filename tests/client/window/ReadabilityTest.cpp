@@ -1,18 +1,24 @@
 // What must stay readable in a real window: the health bar's number on every colour of its
-// fill, a ticked box's tick, the window-size list without light strips, and buttons that keep
-// no focus mark after a click.
+// fill, a ticked box's tick, the window-size list without light strips, buttons that keep
+// no focus mark after a click, and links in rich text on a panel.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "FrameFixture.h"
 #include "platform/FrameClock.h"
+#include "platform/RichText.h"
 #include "platform/NodePath.h"
 #include "window/StyleSheet.h"
 #include "window/options/AnimatedHealthBar.h"
@@ -21,6 +27,24 @@
 namespace {
 
 int lightness(QRgb pixel) { return QColor(pixel).lightness(); }
+
+double luminance(const QColor& color) {
+  const auto channel = [](double value) {
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int hueDistance(int a, int b) {
+  const int d = std::abs(a - b) % 360;
+  return std::min(d, 360 - d);
+}
 
 int countIn(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
   int count = 0;
@@ -41,6 +65,8 @@ class ReadabilityTest : public QObject {
   void tickedBoxShowsATick();
   void windowSizeListHasNoLightStrips();
   void buttonsKeepNoFocusAfterAClick();
+  void linksReadOnThePanels_data();
+  void linksReadOnThePanels();
 };
 
 void ReadabilityTest::healthNumberHasADarkEdgeOnEveryFill_data() {
@@ -128,6 +154,44 @@ void ReadabilityTest::buttonsKeepNoFocusAfterAClick() {
   QAbstractButton* stay = fixture.panel("ExitGame")->findChild<QAbstractButton*>("No");
   QTest::mouseClick(stay, Qt::LeftButton);
   QVERIFY(!stay->hasFocus());
+}
+
+void ReadabilityTest::linksReadOnThePanels_data() {
+  QTest::addColumn<QColor>("accent");
+  QTest::newRow("default crimson") << QColor(0xab, 0x1e, 0x2c);
+  QTest::newRow("a green accent") << QColor(0x1e, 0x8a, 0x3c);
+}
+
+// A link as the clan bio writes it, on a navy panel: its letters take the accent's hue,
+// bright enough to read on the windows colour (4.5:1), never the toolkit's dark blue.
+void ReadabilityTest::linksReadOnThePanels() {
+  QFETCH(QColor, accent);
+  FrameFixture fixture;
+  StyleSheet::Colors colors;
+  colors.progress = accent;
+  StyleSheet::apply(colors);
+  QFrame panel;
+  panel.setProperty("panel", true);
+  panel.setStyleSheet(QStringLiteral("background-color: %1;").arg(StyleSheet::rgba(colors.windows)));
+  auto* bio = new QLabel(&panel);
+  bio->setTextFormat(Qt::RichText);
+  bio->setText(RichText::toQtRichText(QStringLiteral("[url=https://example.org]MMMMMMMM[/url]")));
+  bio->move(8, 8);
+  bio->resize(200, 30);
+  panel.resize(220, 50);
+  panel.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&panel));
+  const QImage image = bio->grab().toImage();
+  QColor brightest = colors.windows;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel(image.pixel(x, y));
+      if (pixel.lightness() > brightest.lightness()) brightest = pixel;
+    }
+  }
+  QVERIFY2(contrast(brightest, colors.windows) >= 4.5, qPrintable(brightest.name()));
+  QVERIFY2(hueDistance(brightest.hue(), accent.hue()) <= 12, qPrintable(brightest.name()));
+  StyleSheet::apply(StyleSheet::Colors{});
 }
 
 QTEST_MAIN(ReadabilityTest)

@@ -24,8 +24,9 @@ ClanProfileMemberBase::ClanProfileMemberBase(QWidget* parent)
   grid->setContentsMargins(4, 2, 4, 2);
   grid->addWidget(_name, 0, 0);
   grid->addWidget(_level, 0, 1);
-  grid->addWidget(_joined, 1, 0);
-  grid->addWidget(_contribution, 1, 1);
+  // One text a line under the name, so a row fits the narrow column of the smallest window.
+  grid->addWidget(_joined, 1, 0, 1, 2);
+  grid->addWidget(_contribution, 2, 0, 1, 2);
   connect(_name, &QPushButton::clicked, this, [this] { emit profilePressed(_memberName); });
 }
 

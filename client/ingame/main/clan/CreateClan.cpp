@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "data/users/User.h"
 #include "ingame/main/LobbyControls.h"
@@ -39,11 +40,16 @@ CreateClan::CreateClan(LobbyControls& lobby, QWidget* parent)
   _alert->setTextFormat(Qt::RichText);
   _alert->setWordWrap(true);
   _alert->hide();
-  auto* form = new QFormLayout(this);
+  // The message sits under the form, not in it: a wrapped line in a form row squeezes the
+  // rows above it.
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  auto* form = new QFormLayout;
   form->addRow(tr("CLAN NAME"), _clanName);
   form->addRow(tr("ABBREVIATION"), _abbreviation);
   form->addRow(_create);
-  form->addRow(_alert);
+  box->addLayout(form);
+  box->addWidget(_alert);
   lobby.routeToTextBox(_clanName, kNameCaption, {});
   lobby.routeToTextBox(_abbreviation, kAbbreviationCaption, {});
   connect(_create, &QPushButton::clicked, this, &CreateClan::_on_Create_pressed);

@@ -13,6 +13,8 @@ LevelLine::LevelLine(QWidget* parent) : QWidget(parent), _level(new QLabel(this)
   _bar->setObjectName(QStringLiteral("LevelBar"));
   _bar->setTextVisible(false);
   _bar->setMaximumHeight(10);
+  // A bar asks for its full width by default; in a narrow row it may shrink.
+  _bar->setMinimumWidth(24);
   line->addWidget(_level);
   line->addWidget(_bar, 1);
 }

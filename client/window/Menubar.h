@@ -58,6 +58,7 @@ class Menubar : public QWidget, public FrameControls {
   }
   void openPanel(Panel panel) override;
   void readyGameManual() override;
+  void openGameManualAt(const QString& link) override;
   void refreshQuitBanner() override;
   void readyOptions() override;
   void setAccountOptionsEnabled(bool enabled) override;

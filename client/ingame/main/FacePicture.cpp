@@ -1,9 +1,8 @@
 #include "ingame/main/FacePicture.h"
 
-#include <QRect>
-
 #include "data/characters/Characters.h"
 #include "singletons/GlobalServices.h"
+#include "window/AtlasPicture.h"
 
 namespace {
 
@@ -12,9 +11,5 @@ constexpr int kFaceSize = 90;
 }  // namespace
 
 QPixmap facePicture(const Character& character) {
-  const QImage& atlas = services().characters().facepics;
-  if (atlas.isNull()) return {};
-  const QRect cell(character.getFacepicOffset(), QSize(kFaceSize, kFaceSize));
-  if (!atlas.rect().contains(cell)) return {};
-  return QPixmap::fromImage(atlas.copy(cell));
+  return atlasPicture(services().characters().facepics, character.getFacepicOffset(), QSize(kFaceSize, kFaceSize));
 }

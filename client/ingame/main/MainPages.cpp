@@ -10,6 +10,7 @@
 #include "ingame/main/battle/BattleSearchTick.h"
 #include "ingame/main/battle/SearchingBox.h"
 #include "ingame/main/characters/CharactersPage.h"
+#include "ingame/main/infobox/Infobox.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -89,6 +90,9 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   connect(_user, &UserInfo::userpicPressed, this, &MainPages::_on_Userpic_pressed);
   connect(_user, &UserInfo::teamChanged, _charactersPage, &CharactersPage::update_characters_page);
   connect(_user, &UserInfo::characterPressed, _charactersPage, &CharactersPage::displayCharacter);
+  Infobox& infobox = _charactersPage->infobox();
+  connect(&infobox, &Infobox::manualLinkClicked, this, [this](const QString& link) { _frame.openGameManualAt(link); });
+  connect(&infobox, &Infobox::missionLinkClicked, this, &MainPages::showMissionsPage);
 
   // The pages are ready before the root: the characters page shows its first character and
   // opens the home page.
@@ -185,6 +189,11 @@ void MainPages::_on_PrivateErrorOK_pressed() { ui->WrongPrivate->hide(); }
 void MainPages::_on_Userpic_pressed() {
   _on_Logo_pressed();
   ui->UserProfile->show();
+}
+
+void MainPages::showMissionsPage() {
+  _on_Logo_pressed();
+  ui->MissionsPage->show();
 }
 
 void MainPages::_userinfo_updated() { _user->ready(true); }

@@ -4,15 +4,18 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTransform>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "data/characters/Characters.h"
+#include "data/characters/PositionOrder.h"
 #include "data/skills/Skill.h"
 #include "data/tags/Tags.h"
 #include "data/users/User.h"
 #include "ingame/main/LobbyControls.h"
-#include "ingame/main/characters/CharacterSearch.h"
+#include "ingame/main/infobox/Infobox.h"
+#include "data/characters/CharacterSearch.h"
 #include "ingame/main/characters/CharacterSelectionSlot.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/FrameClock.h"
@@ -61,10 +64,23 @@ CharactersPage::CharactersPage(LobbyControls& lobby, UserInfo& team, QWidget* pa
   connect(ui->PageRight, &QToolButton::clicked, this, &CharactersPage::_on_PageRight_pressed);
   connect(ui->ClearFilters, &QPushButton::clicked, this, &CharactersPage::_on_ClearFilters_pressed);
   ui->Grid->installEventFilter(this);
+  placeInfobox();
   _lobby.routeToTextBox(ui->SearchCharacter, kSearchCaption, [this](const QString&) { refilterFromFirstPage(); });
 }
 
 CharactersPage::~CharactersPage() = default;
+
+void CharactersPage::placeInfobox() {
+  _infobox = new Infobox(_lobby, ui->InfoBox);
+  auto* box = new QVBoxLayout(ui->InfoBox);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(_infobox);
+  connect(this, &CharactersPage::characterInfoShown, _infobox, &Infobox::displayCharacterInfo);
+  connect(this, &CharactersPage::skillInfoShown, _infobox, &Infobox::displaySkillInfo);
+  connect(_infobox, &Infobox::characterLinkClicked, this, &CharactersPage::displayCharacter);
+  connect(_infobox, &Infobox::skillLinkClicked, this, &CharactersPage::displaySkill);
+  connect(_infobox, &Infobox::tagsLinkClicked, this, &CharactersPage::loadCharactersFilterTags);
+}
 
 QList<QComboBox*> CharactersPage::boxes() const {
   return {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->LockedFilter, ui->TeamFilter, ui->ClanFilter};
@@ -83,11 +99,7 @@ void CharactersPage::ready() {
 }
 
 void CharactersPage::setCharacters() {
-  QList<Character*> all;
-  for (const auto& [id, character] : services().characters()._characters()) all << character.get();
-  std::stable_sort(all.begin(), all.end(), [](const Character* a, const Character* b) {
-    return a->getPosition() < b->getPosition();
-  });
+  const QList<Character*> all = charactersByPosition(services().characters());
   const User* user = loggedUser();
   const bool seesSecret = user != nullptr && user->getUserLevel().value_or(0) >= kSeesSecretLevel;
   _characters.clear();

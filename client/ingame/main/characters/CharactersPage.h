@@ -10,6 +10,7 @@
 #include <optional>
 
 class Character;
+class Infobox;
 class LobbyControls;
 class QComboBox;
 class Skill;
@@ -36,6 +37,7 @@ class CharactersPage : public QWidget {
   void loadCharactersFilterTags(const QList<qint64>& tags);
   void update_characters_page();
   void update_filters();
+  Infobox& infobox() const { return *_infobox; }
 
  signals:
   // What the info box shows.
@@ -54,6 +56,7 @@ class CharactersPage : public QWidget {
   void _on_Slot_pressed(Character* character);
 
  private:
+  void placeInfobox();
   void setCharacters();
   void fillBoxes();
   bool passesFilters(const Character& character) const;
@@ -68,6 +71,7 @@ class CharactersPage : public QWidget {
 
   std::unique_ptr<Ui::CharactersPage> ui;
   LobbyControls& _lobby;
+  Infobox* _infobox;
   UserInfo& _team;
   QList<QPointer<Character>> _characters;
   QList<QPointer<Character>> _characters_to_draw;

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/characters/Characters.h"
@@ -51,6 +50,7 @@ GameManual::GameManual(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui
           [this](const Skill* skill, bool from_owner) { displaySkill(skill, from_owner); });
   ui->Title->setTextFormat(Qt::RichText);
   buildOverview();
+  watchScroll(ui->Terminology);
   selectTab(kOverviewTab);
   _on_OverviewButton_pressed(0);
 }
@@ -64,7 +64,7 @@ QLabel* GameManual::richLabel(QWidget* parent, const QString& name) {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setProperty("role", QStringLiteral("description"));
-  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(label, &QLabel::linkActivated, this, &GameManual::followLink);
   return label;
 }
@@ -110,6 +110,7 @@ void GameManual::buildOverview() {
     }
     layout->addStretch(1);
     area->setWidget(column);
+    watchScroll(area);
     ui->OverviewPagesLayout->addWidget(area, 0, 0);
     _overviewPages << area;
   }
@@ -173,30 +174,41 @@ void GameManual::_on_OverviewButton_pressed(int what) {
   }
 }
 
-void GameManual::setScroll(QScrollArea* area, int position) {
-  area->widget()->adjustSize();
-  area->verticalScrollBar()->setValue(position);
-  if (area->verticalScrollBar()->value() != position) _pendingScroll.append({area, position});
+void GameManual::watchScroll(QScrollArea* area) {
+  area->viewport()->installEventFilter(this);
+  area->widget()->installEventFilter(this);
+  connect(area->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this, area] { _scrollAnchors.remove(area); });
 }
 
-void GameManual::showEvent(QShowEvent* event) {
-  QFrame::showEvent(event);
-  if (!_pendingScroll.isEmpty()) QTimer::singleShot(0, this, &GameManual::applyPendingScroll);
+void GameManual::setScroll(QScrollArea* area, std::function<int()> position) {
+  area->verticalScrollBar()->setValue(position());
+  _scrollAnchors.insert(area, std::move(position));
 }
 
-void GameManual::applyPendingScroll() {
-  const auto pending = std::exchange(_pendingScroll, {});
-  for (const auto& [area, position] : pending) area->verticalScrollBar()->setValue(position);
+bool GameManual::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && !_scrollAnchors.isEmpty()) {
+    for (auto anchor = _scrollAnchors.cbegin(); anchor != _scrollAnchors.cend(); ++anchor) {
+      QScrollArea* area = anchor.key();
+      if (watched == area->viewport() || watched == area->widget()) area->verticalScrollBar()->setValue(anchor.value()());
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void GameManual::hideEvent(QHideEvent* event) {
+  _scrollAnchors.clear();
+  QFrame::hideEvent(event);
 }
 
 void GameManual::displayConcept(const QString& tag) {
   ui->Terminology->verticalScrollBar()->setValue(0);
   selectTab(kTerminologyTab);
   const int n = tag.mid(1).toInt();
-  QList<int> heights;
-  for (const QLabel* entry : _concepts) heights << entry->height();
-  _pendingScroll.clear();
-  setScroll(ui->Terminology, conceptScrollPosition(n, heights));
+  setScroll(ui->Terminology, [this, n] {
+    QList<int> heights;
+    for (const QLabel* entry : _concepts) heights << entry->height();
+    return conceptScrollPosition(n, heights);
+  });
 }
 
 void GameManual::_on_Term_meta_clicked(const QString& meta) {
@@ -207,7 +219,7 @@ void GameManual::_on_Term_meta_clicked(const QString& meta) {
     _on_OverviewButton_pressed(OverviewPages::kMissionsPage);
   } else {
     _on_OverviewButton_pressed(OverviewPages::kIngamePage);
-    setScroll(_overviewPages[OverviewPages::kIngamePage], kIngameScroll);
+    setScroll(_overviewPages[OverviewPages::kIngamePage], [] { return kIngameScroll; });
   }
 }
 

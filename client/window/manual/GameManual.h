@@ -4,8 +4,10 @@
 // is filled once per run by ready(); from then on F1 and the Game manual button open it. Every
 // link of its texts goes through followLink, which the info boxes use as well.
 #include <QFrame>
+#include <QHash>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class Character;
@@ -64,20 +66,23 @@ class GameManual : public QFrame {
   void missionRequested(qint64 mission);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  // Keeps an asked-for scroll position while the page is laid out.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void buildOverview();
   void selectTab(int tab);
   QLabel* richLabel(QWidget* parent, const QString& name);
-  void setScroll(QScrollArea* area, int position);
-  void applyPendingScroll();
+  // Scrolls area to position now and again whenever its page is laid out anew, until the
+  // player scrolls it or the panel closes: the position depends on the laid-out heights.
+  void setScroll(QScrollArea* area, std::function<int()> position);
+  void watchScroll(QScrollArea* area);
 
   std::unique_ptr<Ui::GameManual> ui;
   ManualBrowser* _browser;
   QList<QPushButton*> _overviewButtons;
   QList<QScrollArea*> _overviewPages;
   QList<QLabel*> _concepts;
-  // Scroll positions asked for while the panel was not laid out yet.
-  QList<QPair<QScrollArea*, int>> _pendingScroll;
+  QHash<QScrollArea*, std::function<int()>> _scrollAnchors;
 };

@@ -53,7 +53,7 @@ ManualBrowser::ManualBrowser(QWidget* parent) : QWidget(parent), ui(std::make_un
   connect(ui->Right, &QToolButton::clicked, this, &ManualBrowser::_on_SkillRightArrow_pressed);
   for (QLabel* label : {ui->Description, ui->TagsText, ui->SkillDescription, ui->Classes}) {
     label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(label, &QLabel::linkActivated, this, &ManualBrowser::linkClicked);
   }
   ui->Character->hide();

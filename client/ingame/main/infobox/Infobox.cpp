@@ -60,10 +60,10 @@ Infobox::Infobox(LobbyControls& lobby, QWidget* parent)
   ui->setupUi(this);
   setAttribute(Qt::WA_StyledBackground);
   for (QLabel* label : {ui->Description, ui->SkillDescription}) {
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(label, &QLabel::linkActivated, this, &Infobox::_on_Description_meta_clicked);
   }
-  ui->Mission->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  ui->Mission->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(ui->Mission, &QLabel::linkActivated, this, &Infobox::_on_Mission_meta_clicked);
   connect(ui->Alt, &QPushButton::clicked, this, &Infobox::_on_Alt_pressed);
   connect(ui->AltBack, &QPushButton::clicked, this, &Infobox::_on_AltBack_pressed);

@@ -1,6 +1,7 @@
 #include "window/StyleSheet.h"
 
 #include <QApplication>
+#include <QPalette>
 
 namespace {
 
@@ -154,7 +155,16 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
   return sheet;
 }
 
-void apply(const Colors& colors) { qApp->setStyleSheet(build(colors)); }
+// Links without a colour of their own (overview pages, tag and class names) stay readable on
+// the navy windows.
+void apply(const Colors& colors) {
+  QPalette palette = qApp->palette();
+  const QColor link(0x9c, 0xd0, 0xff);
+  palette.setColor(QPalette::Link, link);
+  palette.setColor(QPalette::LinkVisited, link);
+  qApp->setPalette(palette);
+  qApp->setStyleSheet(build(colors));
+}
 
 // The log-in screen's own look; its colours follow the options.
 constexpr char kLogInSheet[] = R"(

@@ -18,6 +18,7 @@
 #include "ui_ManualBrowser.h"
 #include "window/AtlasPicture.h"
 #include "window/EnergyIcons.h"
+#include "window/TagFilterBoxes.h"
 #include "window/manual/ManualTile.h"
 
 namespace {
@@ -27,23 +28,17 @@ constexpr int kEnergyIconSize = 20;
 constexpr QSize kFaceCell(90, 90);
 constexpr QSize kSkillCell(75, 75);
 
-// The tag types the boxes take, and the one that becomes a search.
-enum TagType { kEra = 1, kLocation = 2, kRank = 3, kTeam = 4, kClan = 6, kSearchTag = 7 };
-
 const QString kTagPrefix = QStringLiteral("tag:");
 
 qint64 selectedId(const QComboBox* box) { return box->currentData().toLongLong(); }
-
-// Selects the entry with the id; a box without one keeps its first entry.
-void selectId(QComboBox* box, qint64 id) { box->setCurrentIndex(std::max(box->findData(id), 0)); }
 
 }  // namespace
 
 ManualBrowser::ManualBrowser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ManualBrowser>()) {
   ui->setupUi(this);
-  for (QComboBox* box : tagBoxes()) box->setItemData(0, 0);
+  for (QComboBox* box : tagBoxes().all()) box->setItemData(0, 0);
   for (int entry = 0; entry < ui->LockedFilter->count(); ++entry) ui->LockedFilter->setItemData(entry, entry);
-  for (QComboBox* box : tagBoxes() + QList<QComboBox*>{ui->LockedFilter}) {
+  for (QComboBox* box : tagBoxes().all() + QList<QComboBox*>{ui->LockedFilter}) {
     connect(box, &QComboBox::activated, this, &ManualBrowser::updateFilters);
   }
   connect(ui->SearchText, &QLineEdit::textEdited, this, &ManualBrowser::updateFilters);
@@ -63,19 +58,12 @@ ManualBrowser::ManualBrowser(QWidget* parent) : QWidget(parent), ui(std::make_un
 
 ManualBrowser::~ManualBrowser() = default;
 
-QList<QComboBox*> ManualBrowser::tagBoxes() const {
+TagFilterBoxes ManualBrowser::tagBoxes() const {
   return {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->TeamFilter, ui->ClanFilter};
 }
 
 void ManualBrowser::ready() {
-  const std::pair<int, QComboBox*> kinds[] = {{kEra, ui->EraFilter},   {kLocation, ui->LocationFilter},
-                                              {kRank, ui->RankFilter}, {kTeam, ui->TeamFilter},
-                                              {kClan, ui->ClanFilter}};
-  for (const auto& [id, tag] : services().tags()._tags()) {
-    for (const auto& [type, box] : kinds) {
-      if (tag->getType() == type) box->addItem(tag->getName(), QVariant::fromValue<qint64>(id));
-    }
-  }
+  tagBoxes().fill(services().tags());
   updateFilters();
 }
 
@@ -183,21 +171,16 @@ bool ManualBrowser::displaySkill(const Skill* skill, bool from_owner) {
 }
 
 void ManualBrowser::filter_tags(const QList<qint64>& tags) {
-  for (QComboBox* box : tagBoxes()) box->setCurrentIndex(0);
+  const TagFilterBoxes boxes = tagBoxes();
+  boxes.reset();
   QString search;
   for (const qint64 id : tags) {
     const Tag* tag = services().tags().getTag(wire::Json(id));
     if (tag == nullptr) continue;
-    switch (tag->getType()) {
-      case kEra: selectId(ui->EraFilter, id); break;
-      case kLocation: selectId(ui->LocationFilter, id); break;
-      case kRank: selectId(ui->RankFilter, id); break;
-      case kTeam: selectId(ui->TeamFilter, id); break;
-      case kClan: selectId(ui->ClanFilter, id); break;
-      case kSearchTag:
-        if (search.isEmpty()) search = kTagPrefix + tag->getName();
-        break;
-      default: break;
+    if (tag->getType() == TagFilterBoxes::kSearchedByName) {
+      if (search.isEmpty()) search = kTagPrefix + tag->getName();
+    } else {
+      boxes.select(*tag);
     }
   }
   ui->SearchText->setText(search);

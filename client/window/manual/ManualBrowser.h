@@ -14,6 +14,7 @@ class Character;
 class QComboBox;
 class QLabel;
 class Skill;
+struct TagFilterBoxes;
 
 namespace Ui {
 class ManualBrowser;
@@ -53,7 +54,7 @@ class ManualBrowser : public QWidget {
   void _on_SkillRightArrow_pressed();
 
  private:
-  QList<QComboBox*> tagBoxes() const;
+  TagFilterBoxes tagBoxes() const;
   void showRichText(QLabel* label, const QString& markup);
   void showTagsPanel();
   QString tagText(const Character& character) const;

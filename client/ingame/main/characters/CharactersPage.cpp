@@ -18,6 +18,7 @@
 #include "data/characters/CharacterSearch.h"
 #include "ingame/main/characters/CharacterSelectionSlot.h"
 #include "ingame/main/user/UserInfo.h"
+#include "window/TagFilterBoxes.h"
 #include "platform/FrameClock.h"
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
@@ -34,8 +35,6 @@ constexpr qint64 kSeesSecretLevel = 399;
 const QString kSearchCaption = QStringLiteral("Search:");
 const QString kTagPrefix = QStringLiteral("tag:");
 
-// The tag types the boxes take, and the one that becomes a search.
-enum TagType { kEra = 1, kLocation = 2, kRank = 3, kTeam = 4, kClan = 6, kSearchTag = 7 };
 enum Locked { kAll = 0, kUnlockedOnly = 1, kLockedOnly = 2 };
 enum LobbyPage { kHomePage = 0, kCharactersPage = 1 };
 
@@ -47,9 +46,6 @@ bool unlocked(const Character& character) {
 }
 
 qint64 selectedId(const QComboBox* box) { return box->currentData().toLongLong(); }
-
-// Selects the item with the id; a box without one keeps its first item.
-void selectId(QComboBox* box, qint64 id) { box->setCurrentIndex(std::max(box->findData(id), 0)); }
 
 }  // namespace
 
@@ -108,15 +104,10 @@ void CharactersPage::setCharacters() {
   }
 }
 
-void CharactersPage::fillBoxes() {
-  const std::pair<int, QComboBox*> kinds[] = {{kEra, ui->EraFilter},   {kLocation, ui->LocationFilter},
-                                              {kRank, ui->RankFilter}, {kTeam, ui->TeamFilter},
-                                              {kClan, ui->ClanFilter}};
-  for (const auto& [id, tag] : services().tags()._tags()) {
-    for (const auto& [type, box] : kinds) {
-      if (tag->getType() == type) box->addItem(tag->getName(), id);
-    }
-  }
+void CharactersPage::fillBoxes() { tagBoxes().fill(services().tags()); }
+
+TagFilterBoxes CharactersPage::tagBoxes() const {
+  return {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->TeamFilter, ui->ClanFilter};
 }
 
 void CharactersPage::update_filters() {
@@ -263,9 +254,8 @@ void CharactersPage::displaySkill(Skill* skill) {
 }
 
 void CharactersPage::loadCharactersFilterTags(const QList<qint64>& tags) {
-  for (QComboBox* box : {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->TeamFilter, ui->ClanFilter}) {
-    box->setCurrentIndex(0);
-  }
+  const TagFilterBoxes boxes = tagBoxes();
+  boxes.reset();
   ui->SearchCharacter->clear();
   const bool hidden = isHidden();
   QString search;
@@ -273,17 +263,11 @@ void CharactersPage::loadCharactersFilterTags(const QList<qint64>& tags) {
   for (const qint64 id : tags) {
     const Tag* tag = services().tags().getTag(id);
     if (tag == nullptr) continue;
-    switch (tag->getType()) {
-      case kEra: selectId(ui->EraFilter, id); break;
-      case kLocation: selectId(ui->LocationFilter, id); break;
-      case kRank: selectId(ui->RankFilter, id); break;
-      case kTeam: selectId(ui->TeamFilter, id); break;
-      case kClan: selectId(ui->ClanFilter, id); break;
-      case kSearchTag:
-        search += search.isEmpty() ? kTagPrefix + (hidden ? QString::number(id) : tag->getName())
-                                   : QStringLiteral("|") + QString::number(id);
-        break;
-      default: continue;
+    if (tag->getType() == TagFilterBoxes::kSearchedByName) {
+      search += search.isEmpty() ? kTagPrefix + (hidden ? QString::number(id) : tag->getName())
+                                 : QStringLiteral("|") + QString::number(id);
+    } else if (!boxes.select(*tag)) {
+      continue;
     }
     applied = true;
   }

@@ -14,6 +14,7 @@ class Infobox;
 class LobbyControls;
 class QComboBox;
 class Skill;
+struct TagFilterBoxes;
 class UserInfo;
 
 namespace Ui {
@@ -59,6 +60,7 @@ class CharactersPage : public QWidget {
   void placeInfobox();
   void setCharacters();
   void fillBoxes();
+  TagFilterBoxes tagBoxes() const;
   bool passesFilters(const Character& character) const;
   void refilterFromFirstPage();
   void startCounting();

@@ -33,6 +33,9 @@ class FrameControls {
 
   // Fills the game manual once per run; it clears f1_blocked.
   virtual void readyGameManual() = 0;
+  // Follows a link of the catalog markup inside the game manual (a concept, an overview page,
+  // a character, a skill or a tag selection) and opens the manual when it shows something.
+  virtual void openGameManualAt(const QString& link) = 0;
   // Shows the quit dialog's banner picture again, now that it may be on disk.
   virtual void refreshQuitBanner() = 0;
   // Lets the options panel open from now on and loads and applies the stored options.

@@ -28,7 +28,7 @@
 #include "window/Cursors.h"
 #include "window/ExitGame.h"
 #include "window/FocusScope.h"
-#include "window/GameManual.h"
+#include "window/manual/GameManual.h"
 #include "window/HotKeys.h"
 #include "window/MissionsListBar.h"
 #include "window/StyleSheet.h"
@@ -148,6 +148,8 @@ void Menubar::connectControls() {
   connect(quit.No, &QAbstractButton::clicked, this, &Menubar::_on_No_pressed);
   connect(quit.Logout, &QAbstractButton::clicked, this, &Menubar::_on_Logout_pressed);
   connect(_gameManual, &GameManual::readied, this, [this] { _f1_set(false); });
+  connect(_gameManual, &GameManual::openRequested, this, &Menubar::_on_GameManual_pressed);
+  connect(_gameManual, &GameManual::missionRequested, this, &Menubar::_on_Missions_pressed);
   // One main panel at a time: the options hide the others as they open.
   connect(_options, &Options::opening, this, [this] { hidePanels({_exitGame, ui->Surrender, _gameManual, _missionsListBar}); });
   connect(_missionsListBar, &MissionsListBar::refreshed, this, &Menubar::_on_Missions_pressed_done);
@@ -204,6 +206,10 @@ QMetaObject::Connection Menubar::onMissionLink(QObject* receiver, std::function<
 void Menubar::readyGameManual() {
   _gameManual->ready();
   _missionsListBar->ready();
+}
+
+void Menubar::openGameManualAt(const QString& link) {
+  if (_gameManual->followLink(link)) _on_GameManual_pressed();
 }
 
 void Menubar::refreshQuitBanner() { _exitGame->finished_loading(); }

@@ -59,6 +59,7 @@ class Menubar : public QWidget, public FrameControls {
   QMetaObject::Connection onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) override;
   void openPanel(Panel panel) override;
   void readyGameManual() override;
+  void openGameManualAt(const QString& link) override;
   void refreshQuitBanner() override;
   void readyOptions() override;
   void setAccountOptionsEnabled(bool enabled) override;

@@ -19,7 +19,7 @@
 #include "singletons/GlobalServices.h"
 #include "window/Menubar.h"
 #include "window/ExitGame.h"
-#include "window/GameManual.h"
+#include "window/manual/GameManual.h"
 #include "window/options/Options.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "data/characters/FacePicture.h"
 
-#include <QRect>
-
 #include "data/characters/Characters.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "ingame/main/news/RecentNews.h"
 #include "ingame/main/rankings/Top100s.h"
 #include "ingame/main/rankings/TopTenCarousel.h"
+#include "ingame/main/infobox/Infobox.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
@@ -107,6 +108,9 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   connect(_carousel, &TopTenCarousel::entryPressed, this, &MainPages::openByName);
   connect(_carousel, &TopTenCarousel::topHundredPressed, _top100s, &Top100s::_on_LadderButton_pressed);
   connect(_top100s, &Top100s::entryPressed, this, &MainPages::openByName);
+  Infobox& infobox = _charactersPage->infobox();
+  connect(&infobox, &Infobox::manualLinkClicked, this, [this](const QString& link) { _frame.openGameManualAt(link); });
+  connect(&infobox, &Infobox::missionLinkClicked, this, &MainPages::showMissionsPage);
 
   // The pages are ready before the root: the characters page shows its first character and
   // opens the home page.
@@ -236,6 +240,11 @@ void MainPages::openByName(const QString& name, bool clan) {
   _on_Logo_pressed();
   ui->ClanProfile->show();
   _clanPage->_on_SearchClan_text_entered(name);
+}
+
+void MainPages::showMissionsPage() {
+  _on_Logo_pressed();
+  ui->MissionsPage->show();
 }
 
 void MainPages::routeToTextBox(QLineEdit* field, const QString& caption,

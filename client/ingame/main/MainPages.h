@@ -65,6 +65,8 @@ class MainPages : public QWidget, public LobbyControls {
   void _on_3CharactersOK_pressed();
   void _on_PrivateErrorOK_pressed();
   void _on_Userpic_pressed();
+  // A mission link of the info box: the missions page (its detail opens there).
+  void showMissionsPage();
   void _userinfo_updated();
   void _on_TextBox_sent(QLineEdit* field, const QString& caption);
   // Where a press on a player's name leads: the profile page, which looks the name up.

@@ -30,6 +30,7 @@ class RecordingFrame : public FrameControls {
   void openPanel(Panel) override {}
   QMetaObject::Connection onSurrenderPressed(QObject*, std::function<void()>) override { return {}; }
   void readyGameManual() override {}
+  void openGameManualAt(const QString&) override {}
   void refreshQuitBanner() override {}
   void readyOptions() override {}
   void setAccountOptionsEnabled(bool) override {}

@@ -18,7 +18,7 @@
 #include "singletons/LoggedUser.h"
 #include "singletons/Server.h"
 #include "window/FrameControls.h"
-#include "window/GameManual.h"
+#include "window/manual/GameManual.h"
 #include "window/TextEntryBox.h"
 #include "window/options/Options.h"
 #include "wire/CompactJson.h"

@@ -4,17 +4,21 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTransform>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "data/characters/Characters.h"
+#include "data/characters/PositionOrder.h"
 #include "data/skills/Skill.h"
 #include "data/tags/Tags.h"
 #include "data/users/User.h"
 #include "ingame/main/LobbyControls.h"
-#include "ingame/main/characters/CharacterSearch.h"
+#include "ingame/main/infobox/Infobox.h"
+#include "data/characters/CharacterSearch.h"
 #include "ingame/main/characters/CharacterSelectionSlot.h"
 #include "ingame/main/user/UserInfo.h"
+#include "window/TagFilterBoxes.h"
 #include "platform/FrameClock.h"
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
@@ -31,8 +35,6 @@ constexpr qint64 kSeesSecretLevel = 399;
 const QString kSearchCaption = QStringLiteral("Search:");
 const QString kTagPrefix = QStringLiteral("tag:");
 
-// The tag types the boxes take, and the one that becomes a search.
-enum TagType { kEra = 1, kLocation = 2, kRank = 3, kTeam = 4, kClan = 6, kSearchTag = 7 };
 enum Locked { kAll = 0, kUnlockedOnly = 1, kLockedOnly = 2 };
 enum LobbyPage { kHomePage = 0, kCharactersPage = 1 };
 
@@ -44,9 +46,6 @@ bool unlocked(const Character& character) {
 }
 
 qint64 selectedId(const QComboBox* box) { return box->currentData().toLongLong(); }
-
-// Selects the item with the id; a box without one keeps its first item.
-void selectId(QComboBox* box, qint64 id) { box->setCurrentIndex(std::max(box->findData(id), 0)); }
 
 }  // namespace
 
@@ -61,10 +60,23 @@ CharactersPage::CharactersPage(LobbyControls& lobby, UserInfo& team, QWidget* pa
   connect(ui->PageRight, &QToolButton::clicked, this, &CharactersPage::_on_PageRight_pressed);
   connect(ui->ClearFilters, &QPushButton::clicked, this, &CharactersPage::_on_ClearFilters_pressed);
   ui->Grid->installEventFilter(this);
+  placeInfobox();
   _lobby.routeToTextBox(ui->SearchCharacter, kSearchCaption, [this](const QString&) { refilterFromFirstPage(); });
 }
 
 CharactersPage::~CharactersPage() = default;
+
+void CharactersPage::placeInfobox() {
+  _infobox = new Infobox(_lobby, ui->InfoBox);
+  auto* box = new QVBoxLayout(ui->InfoBox);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(_infobox);
+  connect(this, &CharactersPage::characterInfoShown, _infobox, &Infobox::displayCharacterInfo);
+  connect(this, &CharactersPage::skillInfoShown, _infobox, &Infobox::displaySkillInfo);
+  connect(_infobox, &Infobox::characterLinkClicked, this, &CharactersPage::displayCharacter);
+  connect(_infobox, &Infobox::skillLinkClicked, this, &CharactersPage::displaySkill);
+  connect(_infobox, &Infobox::tagsLinkClicked, this, &CharactersPage::loadCharactersFilterTags);
+}
 
 QList<QComboBox*> CharactersPage::boxes() const {
   return {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->LockedFilter, ui->TeamFilter, ui->ClanFilter};
@@ -83,11 +95,7 @@ void CharactersPage::ready() {
 }
 
 void CharactersPage::setCharacters() {
-  QList<Character*> all;
-  for (const auto& [id, character] : services().characters()._characters()) all << character.get();
-  std::stable_sort(all.begin(), all.end(), [](const Character* a, const Character* b) {
-    return a->getPosition() < b->getPosition();
-  });
+  const QList<Character*> all = charactersByPosition(services().characters());
   const User* user = loggedUser();
   const bool seesSecret = user != nullptr && user->getUserLevel().value_or(0) >= kSeesSecretLevel;
   _characters.clear();
@@ -96,15 +104,10 @@ void CharactersPage::setCharacters() {
   }
 }
 
-void CharactersPage::fillBoxes() {
-  const std::pair<int, QComboBox*> kinds[] = {{kEra, ui->EraFilter},   {kLocation, ui->LocationFilter},
-                                              {kRank, ui->RankFilter}, {kTeam, ui->TeamFilter},
-                                              {kClan, ui->ClanFilter}};
-  for (const auto& [id, tag] : services().tags()._tags()) {
-    for (const auto& [type, box] : kinds) {
-      if (tag->getType() == type) box->addItem(tag->getName(), id);
-    }
-  }
+void CharactersPage::fillBoxes() { tagBoxes().fill(services().tags()); }
+
+TagFilterBoxes CharactersPage::tagBoxes() const {
+  return {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->TeamFilter, ui->ClanFilter};
 }
 
 void CharactersPage::update_filters() {
@@ -251,9 +254,8 @@ void CharactersPage::displaySkill(Skill* skill) {
 }
 
 void CharactersPage::loadCharactersFilterTags(const QList<qint64>& tags) {
-  for (QComboBox* box : {ui->EraFilter, ui->LocationFilter, ui->RankFilter, ui->TeamFilter, ui->ClanFilter}) {
-    box->setCurrentIndex(0);
-  }
+  const TagFilterBoxes boxes = tagBoxes();
+  boxes.reset();
   ui->SearchCharacter->clear();
   const bool hidden = isHidden();
   QString search;
@@ -261,17 +263,11 @@ void CharactersPage::loadCharactersFilterTags(const QList<qint64>& tags) {
   for (const qint64 id : tags) {
     const Tag* tag = services().tags().getTag(id);
     if (tag == nullptr) continue;
-    switch (tag->getType()) {
-      case kEra: selectId(ui->EraFilter, id); break;
-      case kLocation: selectId(ui->LocationFilter, id); break;
-      case kRank: selectId(ui->RankFilter, id); break;
-      case kTeam: selectId(ui->TeamFilter, id); break;
-      case kClan: selectId(ui->ClanFilter, id); break;
-      case kSearchTag:
-        search += search.isEmpty() ? kTagPrefix + (hidden ? QString::number(id) : tag->getName())
-                                   : QStringLiteral("|") + QString::number(id);
-        break;
-      default: continue;
+    if (tag->getType() == TagFilterBoxes::kSearchedByName) {
+      search += search.isEmpty() ? kTagPrefix + (hidden ? QString::number(id) : tag->getName())
+                                 : QStringLiteral("|") + QString::number(id);
+    } else if (!boxes.select(*tag)) {
+      continue;
     }
     applied = true;
   }

@@ -10,9 +10,11 @@
 #include <optional>
 
 class Character;
+class Infobox;
 class LobbyControls;
 class QComboBox;
 class Skill;
+struct TagFilterBoxes;
 class UserInfo;
 
 namespace Ui {
@@ -36,6 +38,7 @@ class CharactersPage : public QWidget {
   void loadCharactersFilterTags(const QList<qint64>& tags);
   void update_characters_page();
   void update_filters();
+  Infobox& infobox() const { return *_infobox; }
 
  signals:
   // What the info box shows.
@@ -54,8 +57,10 @@ class CharactersPage : public QWidget {
   void _on_Slot_pressed(Character* character);
 
  private:
+  void placeInfobox();
   void setCharacters();
   void fillBoxes();
+  TagFilterBoxes tagBoxes() const;
   bool passesFilters(const Character& character) const;
   void refilterFromFirstPage();
   void startCounting();
@@ -68,6 +73,7 @@ class CharactersPage : public QWidget {
 
   std::unique_ptr<Ui::CharactersPage> ui;
   LobbyControls& _lobby;
+  Infobox* _infobox;
   UserInfo& _team;
   QList<QPointer<Character>> _characters;
   QList<QPointer<Character>> _characters_to_draw;

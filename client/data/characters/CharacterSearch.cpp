@@ -1,4 +1,4 @@
-#include "ingame/main/characters/CharacterSearch.h"
+#include "data/characters/CharacterSearch.h"
 
 #include <QStringList>
 

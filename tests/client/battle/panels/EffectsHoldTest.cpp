@@ -13,6 +13,7 @@ class EffectsHoldTest : public QObject {
   void strips_data();
   void strips();
   void holdingTheFaceShowsOneTooltip();
+  void aRebuiltRowEndsItsHoldOnRelease();
 };
 
 void EffectsHoldTest::strips_data() {
@@ -64,6 +65,36 @@ void EffectsHoldTest::holdingTheFaceShowsOneTooltip() {
   QCOMPARE(shown(), (QList<bool>{true, false}));
   QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(30, 30));
   QCOMPARE(shown(), (QList<bool>{false, false}));
+}
+
+// A new state rebuilds the row under a held icon; the button coming up elsewhere still ends
+// the hold, and later pointer moves show no tooltip.
+void EffectsHoldTest::aRebuiltRowEndsItsHoldOnRelease() {
+  PanelFixture fixture;
+  QWidget screen;
+  screen.resize(1000, 400);
+  EnemyCharacterPanel panel(&screen);
+  panel.init(PanelFixture::kOther, nullptr);
+  EffectsHold hold(screen);
+  hold.follow(panel);
+  wire::Json member = PanelFixture::member(100);
+  member["effects"] = {PanelFixture::effect(1, "First")};
+  panel.updateCharacterState(member);
+  screen.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&screen));
+  EffectIcon* held = panel.effects().icons().value(0);
+  QVERIFY(held);
+  QTest::mousePress(held, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(held, QPoint(6, 6));
+  QVERIFY(held->descriptionShown());
+  member["effects"] = {PanelFixture::effect(2, "Second")};
+  panel.updateCharacterState(member);
+  EffectIcon* rebuilt = panel.effects().icons().value(0);
+  QVERIFY(rebuilt);
+  QTest::mouseRelease(&screen, Qt::LeftButton, {}, QPoint(500, 300));
+  QTest::mouseMove(&screen, QPoint(10, 300));
+  QTest::mouseMove(&screen, QPoint(12, 302));
+  QVERIFY(!rebuilt->descriptionShown());
 }
 
 QTEST_MAIN(EffectsHoldTest)

@@ -16,6 +16,24 @@ class EffectsHoldTest : public QObject {
   void aRebuiltRowEndsItsHoldOnRelease();
 };
 
+namespace {
+
+// An enemy panel on a screen of its own, its row followed by a hold.
+struct HeldScreen {
+  PanelFixture fixture;
+  QWidget screen;
+  EnemyCharacterPanel panel{&screen};
+  EffectsHold hold{screen};
+
+  HeldScreen() {
+    screen.resize(1000, 400);
+    panel.init(PanelFixture::kOther, nullptr);
+    hold.follow(panel);
+  }
+};
+
+}  // namespace
+
 void EffectsHoldTest::strips_data() {
   QTest::addColumn<double>("x");
   QTest::addColumn<int>("icon");
@@ -36,13 +54,9 @@ void EffectsHoldTest::strips() {
 }
 
 void EffectsHoldTest::holdingTheFaceShowsOneTooltip() {
-  PanelFixture fixture;
-  QWidget screen;
-  screen.resize(1000, 400);
-  EnemyCharacterPanel panel(&screen);
-  panel.init(PanelFixture::kOther, nullptr);
-  EffectsHold hold(screen);
-  hold.follow(panel);
+  HeldScreen held;
+  QWidget& screen = held.screen;
+  EnemyCharacterPanel& panel = held.panel;
   wire::Json member = PanelFixture::member(100);
   member["effects"] = {PanelFixture::effect(1, "First"), PanelFixture::effect(2, "Second")};
   panel.updateCharacterState(member);
@@ -70,23 +84,19 @@ void EffectsHoldTest::holdingTheFaceShowsOneTooltip() {
 // A new state rebuilds the row under a held icon; the button coming up elsewhere still ends
 // the hold, and later pointer moves show no tooltip.
 void EffectsHoldTest::aRebuiltRowEndsItsHoldOnRelease() {
-  PanelFixture fixture;
-  QWidget screen;
-  screen.resize(1000, 400);
-  EnemyCharacterPanel panel(&screen);
-  panel.init(PanelFixture::kOther, nullptr);
-  EffectsHold hold(screen);
-  hold.follow(panel);
+  HeldScreen held;
+  QWidget& screen = held.screen;
+  EnemyCharacterPanel& panel = held.panel;
   wire::Json member = PanelFixture::member(100);
   member["effects"] = {PanelFixture::effect(1, "First")};
   panel.updateCharacterState(member);
   screen.show();
   QVERIFY(QTest::qWaitForWindowExposed(&screen));
-  EffectIcon* held = panel.effects().icons().value(0);
-  QVERIFY(held);
-  QTest::mousePress(held, Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseMove(held, QPoint(6, 6));
-  QVERIFY(held->descriptionShown());
+  EffectIcon* pressed = panel.effects().icons().value(0);
+  QVERIFY(pressed);
+  QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(pressed, QPoint(6, 6));
+  QVERIFY(pressed->descriptionShown());
   member["effects"] = {PanelFixture::effect(2, "Second")};
   panel.updateCharacterState(member);
   EffectIcon* rebuilt = panel.effects().icons().value(0);

@@ -53,7 +53,7 @@ constexpr int kSurrenderRetryMs = 1000;
 constexpr std::size_t kEnergyKinds = 4;
 constexpr int kBaseSkills = 4;
 
-const QString kTurnLabelStyle = QStringLiteral("#READY { font-size: 22px; font-weight: bold; color: %1; }");
+const QString kTurnLabelStyle = QStringLiteral("#READY { color: %1; }");
 
 // Seconds of the turn gone by the state's own times; the client's clock stands in for a
 // missing server time.
@@ -107,7 +107,15 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _loadingTimer->setObjectName(QStringLiteral("LoadingTimer"));
   _loadingTimer->setSingleShot(true);
   // Deep navy under everything until the background picture is there; white texts.
-  setStyleSheet(QStringLiteral("#BackgroundImage { background-color: #0b1622; } QLabel { color: #ffffff; }"));
+  setStyleSheet(QStringLiteral("#BackgroundImage { background-color: #0b1622; } QLabel { color: #ffffff; }"
+                              " #UserProfile, #EnemyProfile { font-size: 17px; font-weight: bold; }"
+                              " #READY { font-size: 22px; font-weight: bold; }"));
+  // The turn's controls keep their room while hidden, so the teams stay put from turn to turn.
+  for (QWidget* control : {static_cast<QWidget*>(ui->ExchangeChakra), static_cast<QWidget*>(_counters)}) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+  }
   ui->Overlay->setStyleSheet(QStringLiteral("#Overlay { background-color: #0b1622; }"
                                             " #OverlayImage { color: white; font-size: 28px; font-weight: bold; }"));
   auto* effectsHold = new EffectsHold(*this, this);
@@ -244,6 +252,9 @@ void BattleScene::startMatch() {
   update_state();
   _chat->updateChat();
   _turnManager->ready();
+  const bool old = CharacterPanel::facepicOption();
+  for (CharacterPanel* panel : _panels) panel->toggle_render_facepic(old);
+  for (CharacterPanel* panel : _panels) panel->playAnim(old ? QStringLiteral("oldboom") : QStringLiteral("battleboom"));
 }
 
 void BattleScene::update_state() {
@@ -254,6 +265,7 @@ void BattleScene::update_state() {
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
     _panels[slot]->updateCharacterState((slot < 3 ? user : enemy)["team"][slot % 3]);
   }
+  clearAim();
   _clock->ready(elapsedInTurn(battle.matchState()));
   _counters->update_chakra_pool(user["chakra_pool"]);
   if (battle.is_my_turn()) {
@@ -261,6 +273,7 @@ void BattleScene::update_state() {
   } else {
     ui->READY->setText(QString::fromLatin1(kWaitingText));
     enemyTurnSetUp();
+    clearAim();
   }
   if (_surrenderWanted && !_surrenderInFlight) sendSurrender();
 }
@@ -292,6 +305,14 @@ void BattleScene::enemyTurnSetUp() {
   for (UserCharacterPanel* panel : _ownPanels) panel->lockAll();
 }
 
+// A new state ends any aim: no target marker and no usage marker stays on the panels.
+void BattleScene::clearAim() {
+  for (CharacterPanel* panel : _panels) {
+    panel->untargettable();
+    panel->effects().removeUsageMarkers();
+  }
+}
+
 void BattleScene::clearTurnData() {
   _actionList = wire::Json::array();
   _skillList = wire::Json::array();
@@ -302,18 +323,25 @@ void BattleScene::clearTurnData() {
 // The acting side's row is framed in its colour and the turn label takes the same colour.
 void BattleScene::showWhoseTurn(bool own) {
   _ownTurnShown = own;
-  const QColor skills = services().optionsStore().skillBgColor();
   using namespace battle_colours;
-  ui->UserTeam->setStyleSheet(teamStyle(ui->UserTeam->objectName(), own ? kOwnTurn : kIdle, skills));
-  ui->EnemyTeam->setStyleSheet(teamStyle(ui->EnemyTeam->objectName(), own ? kIdle : kEnemyTurn, skills));
+  ui->UserTeam->setStyleSheet(teamStyle(ui->UserTeam->objectName(), own ? kOwnTurn : kIdle));
+  ui->EnemyTeam->setStyleSheet(teamStyle(ui->EnemyTeam->objectName(), own ? kIdle : kEnemyTurn));
   ui->PressWhenReady->setStyleSheet(kTurnLabelStyle.arg(own ? kOwnTurn : kEnemyTurn));
 }
 
-void BattleScene::_on_options_changed() { loadOpt(); }
+void BattleScene::_on_options_changed() {
+  const bool old = CharacterPanel::facepicOption();
+  for (CharacterPanel* panel : _panels) {
+    panel->toggle_render_facepic(old);
+    panel->updateRenderBackground();
+  }
+  loadOpt();
+}
 
 void BattleScene::loadOpt() {
   const OptionsStore& options = services().optionsStore();
   const QColor window = options.battleWindowColor();
+  for (UserCharacterPanel* panel : _ownPanels) panel->setSkillsColor(options.skillBgColor());
   showWhoseTurn(_ownTurnShown);
   ui->Info->setStyleSheet(battle_colours::windowStyle(ui->Info->objectName(), window));
   _chat->background().setStyleSheet(battle_colours::windowStyle(QStringLiteral("Chat"), window));

@@ -79,6 +79,7 @@ class BattleScene : public QWidget {
   void _on_Timer_timeout();
   void ownTurnSetUp();
   void enemyTurnSetUp();
+  void clearAim();
   void clearTurnData();
   void showWhoseTurn(bool own);
   void _on_options_changed();

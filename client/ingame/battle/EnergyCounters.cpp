@@ -23,6 +23,7 @@ QString count(double value) {
 
 EnergyCounters::EnergyCounters(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Chakra"));
+  setStyleSheet(QStringLiteral("#Chakra QLabel { font-weight: bold; }"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   for (std::size_t k = 0; k < kBoxes.size(); ++k) {
@@ -34,8 +35,11 @@ EnergyCounters::EnergyCounters(QWidget* parent) : QWidget(parent) {
     kind->setObjectName(QStringLiteral("kind"));
     _amounts[k] = new QLabel(QStringLiteral("x0"), box);
     _amounts[k]->setObjectName(QStringLiteral("amount"));
+    // Each name beside its amount, in the middle of its box.
+    inner->addStretch();
     inner->addWidget(kind);
     inner->addWidget(_amounts[k]);
+    inner->addStretch();
     row->addWidget(box);
   }
 }

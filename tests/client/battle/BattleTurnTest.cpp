@@ -18,6 +18,7 @@
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/panels/CharacterPanel.h"
 #include "ingame/battle/panels/BattleHealthBar.h"
+#include "ingame/battle/panels/EffectIcon.h"
 #include "singletons/BattleManager.h"
 #include "wire/CompactJson.h"
 
@@ -34,6 +35,9 @@ class BattleTurnTest : public QObject {
   void missingRecordsReturnToTheLobby();
   void rebuildShowsTheHeldState();
   void optionsReachTheScreen();
+  void pictureModeAtStartAndOnChange();
+  void newStateClearsTheAim();
+  void teamsStayPutBetweenTurns();
   void chatLineKeepsItsLastText();
 };
 
@@ -182,14 +186,71 @@ void BattleTurnTest::optionsReachTheScreen() {
   QVERIFY2(style("Info").contains("rgba(17, 34, 51, 255)"), qPrintable(style("Info")));
   QVERIFY2(scene.findChild<BattleChat*>()->background().styleSheet().contains("rgba(17, 34, 51, 255)"),
            qPrintable(scene.findChild<BattleChat*>()->background().styleSheet()));
-  QVERIFY2(style("UserTeam").contains("#Skills { background-color: rgba(68, 85, 102, 128)"), qPrintable(style("UserTeam")));
+  const auto skillsRows = [&](const char* colour) {
+    for (int slot = 0; slot < 3; ++slot) {
+      const QString row = battle.panel(slot).findChild<QWidget*>("Skills")->styleSheet();
+      if (!row.contains(QLatin1String(colour))) return row;
+    }
+    return QString();
+  };
+  QVERIFY2(skillsRows("#80445566").isEmpty(), qPrintable(skillsRows("#80445566")));
   QVERIFY2(style("Descriptions").contains("rgba(0, 0, 0, 0)"), qPrintable(style("Descriptions")));
   QVERIFY(scene.findChild<BattleChat*>()->silenced());
 
   options.set("battleWindowColor", "ff010203");
+  options.set("skillBGColor", "ff0a0b0c");
   options.save();
   options.load();
   QVERIFY2(style("Info").contains("rgba(1, 2, 3, 255)"), qPrintable(style("Info")));
+  QVERIFY2(skillsRows("#ff0a0b0c").isEmpty(), qPrintable(skillsRows("#ff0a0b0c")));
+}
+
+// "oldFacepics" true opens the panels in face mode with "oldboom"; switched off while the
+// screen is open, every panel turns to render mode.
+void BattleTurnTest::pictureModeAtStartAndOnChange() {
+  BattleFixture battle;
+  OptionsStore& options = battle.services().optionsStore();
+  options.set("oldFacepics", true);
+  options.save();
+  options.load();
+  battle.hold(BattleFixture::matchState());
+  battle.open();
+  for (int slot = 0; slot < 6; ++slot) {
+    CharacterPanel& panel = battle.panel(slot);
+    QVERIFY(panel.health().isVisible());
+    QVERIFY(!panel.renderHealth().isVisible());
+    QCOMPARE(panel.lastAnimation(), QStringLiteral("oldboom"));
+  }
+  options.set("oldFacepics", false);
+  options.save();
+  options.load();
+  for (int slot = 0; slot < 6; ++slot) {
+    QVERIFY(!battle.panel(slot).health().isVisible());
+    QVERIFY(battle.panel(slot).renderHealth().isVisible());
+  }
+}
+
+// Target markers and usage markers of the last turn are gone once the next state is applied,
+// whoever acts in it.
+void BattleTurnTest::newStateClearsTheAim() {
+  BattleFixture battle;
+  battle.hold(BattleFixture::matchState(true, 0));
+  battle.open();
+  for (int next : {2, 3}) {
+    for (int slot : {0, 3}) {
+      battle.panel(slot).targettable();
+      QVERIFY(battle.panel(slot).targetShown());
+      QVERIFY(battle.panel(slot).newUseEffect(11, 0, {QStringLiteral("aimed")}, 8));
+    }
+    battle.respond(BattleFixture::kMatchState, wire::compact(BattleFixture::matchState(true, next)));
+    QVERIFY(BattleFixture::waitFor([&] {
+      return battle.services().battleManager().matchState()["turn"] == next && !battle.panel(0).targetShown() &&
+             !battle.panel(3).targetShown();
+    }));
+    for (int slot : {0, 3}) {
+      for (const EffectIcon* icon : battle.panel(slot).effects().icons()) QVERIFY(!icon->usage_effect);
+    }
+  }
 }
 
 // "ab" typed into the box, both letters erased, then Send: the chat gets "a".
@@ -212,6 +273,22 @@ void BattleTurnTest::chatLineKeepsItsLastText() {
   QCOMPARE(entered.front().front().toString(), QStringLiteral("a"));
   QVERIFY(!box->isVisible());
   QVERIFY(box->entry()->text().isEmpty());
+}
+
+// The exchange button and the counters hide in the opponent's turn without moving the teams.
+void BattleTurnTest::teamsStayPutBetweenTurns() {
+  BattleFixture battle;
+  battle.hold(BattleFixture::matchState(true, 0));
+  BattleScene& scene = battle.open();
+  const auto place = [&](const char* name) { return widget(scene, name)->mapTo(&scene, QPoint(0, 0)); };
+  const QPoint own = place("UserTeam");
+  const QPoint enemy = place("EnemyTeam");
+  battle.respond(BattleFixture::kMatchState, wire::compact(BattleFixture::matchState(true, 1)));
+  QVERIFY(BattleFixture::waitFor([&] { return battle.text("READY") == QStringLiteral("WAITING FOR OPPONENT"); }));
+  QVERIFY(!widget(scene, "ExchangeChakra")->isVisible());
+  QTest::qWait(50);
+  QCOMPARE(place("UserTeam"), own);
+  QCOMPARE(place("EnemyTeam"), enemy);
 }
 
 QTEST_MAIN(BattleTurnTest)

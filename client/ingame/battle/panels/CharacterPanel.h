@@ -40,6 +40,8 @@ class CharacterPanel : public QWidget {
   void updateCharacterState(const wire::Json& member);
   // old: face mode (the option "oldFacepics"); otherwise render mode.
   void toggle_render_facepic(bool old);
+  // The saved "oldFacepics": true for face mode.
+  static bool facepicOption();
   void updateRenderBackground();
   void setTransform(std::optional<qint64> tr);
   void playAnim(const QString& name);
@@ -80,8 +82,6 @@ class CharacterPanel : public QWidget {
   // The character still shows: not dead, or targetable while dead, or health on its way.
   bool showsCharacter() const;
   double targetHealth() const;
-  // The saved "oldFacepics".
-  static bool facepicOption();
   // The state's "effects" and whatever else the panel reads, after health and pictures.
   virtual void applyState(const wire::Json& member) = 0;
   // The death overlay's part of death and revival.

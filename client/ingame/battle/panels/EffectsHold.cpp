@@ -55,8 +55,13 @@ void EffectsHold::pointerMoved(double x, double shortSide) {
   }
 }
 
+// The hold ends with the button wherever it comes up: the held icon may have been rebuilt by
+// a new state and never hear its own release.
 bool EffectsHold::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && _held) {
+  if (event->type() == QEvent::MouseButtonRelease && _held &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    usereffect_release();
+  } else if (event->type() == QEvent::MouseMove && _held) {
     const QScreen* display = _screen.screen();
     const QSize size = display ? display->size() : QSize();
     const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();

@@ -13,7 +13,26 @@ class EffectsHoldTest : public QObject {
   void strips_data();
   void strips();
   void holdingTheFaceShowsOneTooltip();
+  void aRebuiltRowEndsItsHoldOnRelease();
 };
+
+namespace {
+
+// An enemy panel on a screen of its own, its row followed by a hold.
+struct HeldScreen {
+  PanelFixture fixture;
+  QWidget screen;
+  EnemyCharacterPanel panel{&screen};
+  EffectsHold hold{screen};
+
+  HeldScreen() {
+    screen.resize(1000, 400);
+    panel.init(PanelFixture::kOther, nullptr);
+    hold.follow(panel);
+  }
+};
+
+}  // namespace
 
 void EffectsHoldTest::strips_data() {
   QTest::addColumn<double>("x");
@@ -35,13 +54,9 @@ void EffectsHoldTest::strips() {
 }
 
 void EffectsHoldTest::holdingTheFaceShowsOneTooltip() {
-  PanelFixture fixture;
-  QWidget screen;
-  screen.resize(1000, 400);
-  EnemyCharacterPanel panel(&screen);
-  panel.init(PanelFixture::kOther, nullptr);
-  EffectsHold hold(screen);
-  hold.follow(panel);
+  HeldScreen held;
+  QWidget& screen = held.screen;
+  EnemyCharacterPanel& panel = held.panel;
   wire::Json member = PanelFixture::member(100);
   member["effects"] = {PanelFixture::effect(1, "First"), PanelFixture::effect(2, "Second")};
   panel.updateCharacterState(member);
@@ -64,6 +79,32 @@ void EffectsHoldTest::holdingTheFaceShowsOneTooltip() {
   QCOMPARE(shown(), (QList<bool>{true, false}));
   QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(30, 30));
   QCOMPARE(shown(), (QList<bool>{false, false}));
+}
+
+// A new state rebuilds the row under a held icon; the button coming up elsewhere still ends
+// the hold, and later pointer moves show no tooltip.
+void EffectsHoldTest::aRebuiltRowEndsItsHoldOnRelease() {
+  HeldScreen held;
+  QWidget& screen = held.screen;
+  EnemyCharacterPanel& panel = held.panel;
+  wire::Json member = PanelFixture::member(100);
+  member["effects"] = {PanelFixture::effect(1, "First")};
+  panel.updateCharacterState(member);
+  screen.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&screen));
+  EffectIcon* pressed = panel.effects().icons().value(0);
+  QVERIFY(pressed);
+  QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(pressed, QPoint(6, 6));
+  QVERIFY(pressed->descriptionShown());
+  member["effects"] = {PanelFixture::effect(2, "Second")};
+  panel.updateCharacterState(member);
+  EffectIcon* rebuilt = panel.effects().icons().value(0);
+  QVERIFY(rebuilt);
+  QTest::mouseRelease(&screen, Qt::LeftButton, {}, QPoint(500, 300));
+  QTest::mouseMove(&screen, QPoint(10, 300));
+  QTest::mouseMove(&screen, QPoint(12, 302));
+  QVERIFY(!rebuilt->descriptionShown());
 }
 
 QTEST_MAIN(EffectsHoldTest)

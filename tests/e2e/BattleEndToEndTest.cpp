@@ -131,7 +131,7 @@ void BattleEndToEndTest::startMatch(const QStringList& serverFlags, const QStrin
 }
 
 void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
-  startMatch({}, QStringLiteral("ladder"));
+  startMatch({}, QStringLiteral("ranked"));
   BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   ClientProcess theirs;
   QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPanelWidth = 480;
+constexpr int kPanelWidth = 560;
 constexpr int kBannerHeight = 90;
 
 // Translucent navy with a thin light border; the win in gold, the loss in crimson.

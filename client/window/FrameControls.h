@@ -21,6 +21,9 @@ class FrameControls {
   // turn of the event loop); an id nothing is registered under changes nothing.
   virtual void openScreen(const QString& id) = 0;
   virtual void openPanel(Panel panel) = 0;
+  // Closes the options panel the way its menu button does, when it is open. A frame without
+  // that panel does nothing.
+  virtual void closeOptions() {}
   // Calls onSurrender, while receiver lives, each time the player confirms the surrender panel.
   virtual QMetaObject::Connection onSurrenderPressed(QObject* receiver, std::function<void()> onSurrender) = 0;
   // Calls onLink, while receiver lives, with each character ("c" + id) or skill ("s" + id)

@@ -198,6 +198,10 @@ void Menubar::openPanel(Panel panel) {
   }
 }
 
+void Menubar::closeOptions() {
+  if (shown(_options)) _on_MenuButton_pressed();
+}
+
 QMetaObject::Connection Menubar::onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) {
   return connect(_missionsListBar, &MissionsListBar::lobbyLinkPressed, receiver, std::move(onLink));
 }

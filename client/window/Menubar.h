@@ -58,6 +58,7 @@ class Menubar : public QWidget, public FrameControls {
   }
   QMetaObject::Connection onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) override;
   void openPanel(Panel panel) override;
+  void closeOptions() override;
   void readyGameManual() override;
   void openGameManualAt(const QString& link) override;
   void refreshQuitBanner() override;

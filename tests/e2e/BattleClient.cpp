@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "TestServices.h"
@@ -52,10 +53,51 @@ bool BattleClient::surrender() {
   return true;
 }
 
+bool BattleClient::confirmResult() {
+  BattleScene* battle = scene();
+  if (battle == nullptr) return false;
+  for (const char* name : {"Win", "Lose"}) {
+    QWidget* panel = battle->findChild<QWidget*>(QString::fromLatin1(name));
+    if (panel == nullptr || !panel->isVisible()) continue;
+    auto* confirm = panel->findChild<QAbstractButton*>(QStringLiteral("WinLoseConfirm"));
+    if (confirm == nullptr) return false;
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+std::string plainText(const QWidget* parent, const char* label) {
+  const auto* found = parent->findChild<QLabel*>(QString::fromLatin1(label));
+  if (found == nullptr) return {};
+  QTextDocument document;
+  document.setHtml(found->text());
+  return document.toPlainText().toStdString();
+}
+
+}  // namespace
+
 wire::Json BattleClient::view() const {
   wire::Json seen{{"screen", screenName().toStdString()}};
   BattleScene* battle = scene();
-  if (battle == nullptr) return seen;
+  if (battle == nullptr) {
+    if (QWidget* lobby = _frame->currentScreen()) {
+      seen["ratio"] = plainText(lobby, "UserRatio");
+      seen["level"] = plainText(lobby, "Level");
+    }
+    return seen;
+  }
+  seen["result"] = "";
+  for (const char* name : {"Win", "Lose"}) {
+    const QWidget* panel = battle->findChild<QWidget*>(QString::fromLatin1(name));
+    if (panel == nullptr || !panel->isVisible()) continue;
+    seen["result"] = name;
+    seen["headline"] = plainText(panel, "Info1");
+    seen["text"] = plainText(panel, "Info2");
+    seen["opponent"] = plainText(panel, "EnemyName");
+  }
   wire::Json own = wire::Json::array();
   wire::Json enemy = wire::Json::array();
   for (int slot = 0; slot < 6; ++slot) (slot < 3 ? own : enemy).push_back(battle->panel(slot).name().toStdString());

@@ -26,8 +26,12 @@ class BattleClient {
   QString screenName() const;
   // Presses the frame's Surrender and confirms it.
   bool surrender();
+  // Presses the shown result panel's confirm button.
+  bool confirmResult();
   // {"screen", and on the battle screen "loaded", "own" and "enemy" (the characters' names
-  // in panel order), "ownBelow", "clock" (seconds left), "ready" (the turn label), "turn"}.
+  // in panel order), "ownBelow", "clock" (seconds left), "ready" (the turn label), "turn",
+  // "result" ("Win", "Lose" or "") with the panel's "headline", "opponent" and "text" (plain text);
+  // on the lobby "ratio" and "level" as the player's summary shows them}.
   wire::Json view() const;
 
  private:

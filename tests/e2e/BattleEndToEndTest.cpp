@@ -1,7 +1,9 @@
 // The battle screen against the real triad-server: two clients, one in this process and one in
 // a process of its own, open the same match; each sees its own team below and the opponent's
-// above, their clocks agree, and a surrender ends the match for both. On a server whose match
-// clock runs fast, a turn its player leaves silent for 90 s is passed by the other's nudge.
+// above, their clocks agree, and a surrender ends the ladder match for both: each sees its result
+// with the experience the server gives, and after confirming, the lobby shows the record the
+// server holds. On a server whose match clock runs fast, a turn its player leaves silent for
+// 90 s is passed by the other's nudge.
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,6 +19,7 @@
 #include "TestServices.h"
 #include "ingame/battle/BattleScene.h"
 #include "wire/CompactJson.h"
+#include "wire/Level.h"
 
 namespace {
 
@@ -26,6 +29,19 @@ const QString kSecond = QStringLiteral("Osric Vale");
 
 QString sessionOf(const HttpPlayer& player) {
   return QStringLiteral("%1|%2").arg(player.id).arg(QString::fromStdString(player.sk));
+}
+
+// The player's record as the server holds it.
+wire::Json recordOf(HttpPlayer& player) {
+  return wire::parse(player.post("/get/user/", {{"infoID", player.id}, {"sk", player.sk}}).toStdString());
+}
+
+// What the lobby's summary shows of a record.
+std::string ratioOf(const wire::Json& record) {
+  const long long streak = record["streak"].get<long long>();
+  return "RATIO: " + std::to_string(record["win"].get<long long>()) + "-" +
+         std::to_string(record["lose"].get<long long>()) + " (" + (streak >= 0 ? "+" : "") + std::to_string(streak) +
+         ")";
 }
 
 // The second client: its lines, the last view it wrote.
@@ -89,8 +105,8 @@ class BattleEndToEndTest : public QObject {
   void silentTurnIsPassedByTheNudge();
 
  private:
-  // The server with its flags, two players with teams, and a quick match between them.
-  void startMatch(const QStringList& serverFlags);
+  // The server with its flags, two players with teams, and a match of the kind between them.
+  void startMatch(const QStringList& serverFlags, const QString& kind);
 
   std::unique_ptr<LocalServer> _world;
   HttpPlayer _first;
@@ -99,7 +115,7 @@ class BattleEndToEndTest : public QObject {
 
 void BattleEndToEndTest::cleanup() { _world.reset(); }
 
-void BattleEndToEndTest::startMatch(const QStringList& serverFlags) {
+void BattleEndToEndTest::startMatch(const QStringList& serverFlags, const QString& kind) {
   _world = std::make_unique<LocalServer>();
   const QString problem = _world->start(serverFlags);
   QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -110,12 +126,12 @@ void BattleEndToEndTest::startMatch(const QStringList& serverFlags) {
   QVERIFY(_second.registerAs(kSecond));
   QVERIFY(!_first.saveTeamOfThree().isEmpty());
   QVERIFY(!_second.saveTeamOfThree().isEmpty());
-  QCOMPARE(_first.enter("quick", 0), QStringLiteral("SEARCHING"));
-  QCOMPARE(_second.enter("quick", 0), QStringLiteral("CREATING MATCH"));
+  QCOMPARE(_first.enter(kind, 0), QStringLiteral("SEARCHING"));
+  QCOMPARE(_second.enter(kind, 0), QStringLiteral("CREATING MATCH"));
 }
 
 void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
-  startMatch({});
+  startMatch({}, QStringLiteral("ranked"));
   BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   ClientProcess theirs;
   QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
@@ -139,17 +155,47 @@ void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   const double gap = std::abs(mine.view()["clock"].get<double>() - later["clock"].get<double>());
   QVERIFY2(gap <= 1.0, qPrintable(QString::number(gap)));
 
-  // A surrender ends the match for both: each goes back to the lobby.
+  // A surrender ends the match for both: the one who gave up lost, the other won, each with
+  // the experience the server names.
+  const wire::Json match = _first.matchState()["id_match"];
   QSignalSpy ended(mine.scene(), &BattleScene::matchEnded);
   QVERIFY(mine.surrender());
   QVERIFY(QTest::qWaitFor([&] { return ended.count() == 1; }, kWait));
-  QVERIFY(QTest::qWaitFor([&] { return mine.screenName() == QLatin1String("MainPage"); }, kWait));
-  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("screen", "") == "MainPage"; }, kWait));
+  QVERIFY(QTest::qWaitFor([&] { return mine.view().value("result", "") == "Lose"; }, kWait));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("result", "") == "Win"; }, kWait));
+  const QStringList status =
+      _first.post("battle/matchmaking/match_status/",
+                  {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", _first.sk}})
+          .split('|');
+  QCOMPARE(status.size(), 3);
+  QCOMPARE(status[0].toLongLong(), _second.id);
+  const wire::Json lost = mine.view();
+  const wire::Json won = theirs.view();
+  QVERIFY(QString::fromStdString(lost["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
+  QVERIFY(QString::fromStdString(won["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
+  QCOMPARE(QString::fromStdString(lost["opponent"]), kSecond);
+  QCOMPARE(QString::fromStdString(won["opponent"]), kFirst);
+  QVERIFY2(QString::fromStdString(lost["text"]).contains("YOU HAVE LOST " + status[2] + "XP"), lost["text"].dump().c_str());
+  QVERIFY2(QString::fromStdString(won["text"]).contains("YOU HAVE GAINED " + status[1] + "XP"), won["text"].dump().c_str());
+
+  // Confirming goes back to the lobby, which shows the record the server holds.
+  QVERIFY(mine.confirmResult());
+  theirs.send("confirm");
+  const wire::Json firstRecord = recordOf(_first);
+  const wire::Json secondRecord = recordOf(_second);
+  QCOMPARE(firstRecord["lose"], 1);
+  QCOMPARE(secondRecord["win"], 1);
+  const auto shows = [](const wire::Json& view, const wire::Json& record) {
+    return view.value("screen", "") == "MainPage" && view.value("ratio", "") == ratioOf(record) &&
+           view.value("level", "") == std::to_string(wire::level(record["xp"].get<long long>()));
+  };
+  QVERIFY2(QTest::qWaitFor([&] { return shows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return shows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
 }
 
 // With the match clock 30 times as fast, 90 s of the silent player's turn go by in 3 s.
 void BattleEndToEndTest::silentTurnIsPassedByTheNudge() {
-  startMatch({"--battle-clock-rate", "30"});
+  startMatch({"--battle-clock-rate", "30"}, QStringLiteral("quick"));
   BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   QVERIFY(mine.openMatch(sessionOf(_first)));
   // The second player never acts: wait for its turn, then for the turn after it.

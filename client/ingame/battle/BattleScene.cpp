@@ -23,6 +23,7 @@
 #include "ingame/battle/LoadingGate.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
+#include "ingame/battle/end/MatchEnd.h"
 #include "ingame/battle/panels/ChakraPool.h"
 #include "ingame/battle/panels/EffectsHold.h"
 #include "ingame/battle/panels/EnemyCharacterPanel.h"
@@ -103,6 +104,9 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   ui->RootLayout->addWidget(textBox, 0, 0);
   new BattleTextEntry(*textBox, *_chat, this);
   _gate = new LoadingGate(this);
+  _end = new MatchEnd(*this, this);
+  ui->RootLayout->addWidget(&_end->layer(), 0, 0);
+  _end->layer().stackUnder(ui->Overlay);
   _loadingTimer = new QTimer(this);
   _loadingTimer->setObjectName(QStringLiteral("LoadingTimer"));
   _loadingTimer->setSingleShot(true);
@@ -133,7 +137,9 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
   connect(_turnManager, &TurnManager::chatChanged, _chat, &BattleChat::updateChat);
   connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
-  connect(this, &BattleScene::matchEnded, this, &BattleScene::leaveAfterTheEnd);
+  connect(this, &BattleScene::matchEnded, this, &BattleScene::onMatchEnded);
+  connect(_end, &MatchEnd::resultShown, this, &BattleScene::onResultShown);
+  connect(_end, &MatchEnd::confirmed, this, &BattleScene::leaveAfterTheEnd);
   // Queued: a clock set to 0 while a state is applied passes the turn once the state is shown.
   connect(_clock, &TurnClock::expired, this, &BattleScene::_on_Timer_timeout, Qt::QueuedConnection);
   connect(_gate, &LoadingGate::passed, this, &BattleScene::startMatch);
@@ -185,6 +191,9 @@ void BattleScene::showPictures() {
   if (const std::optional<QImage> background = files.loadTextureAsset(QStringLiteral("battle_background"))) {
     ui->BackgroundImage->setPixmap(QPixmap::fromImage(*background));
   }
+  if (const std::optional<QImage> banners = files.loadTextureAsset(QStringLiteral("banners"))) {
+    _end->setBanner(QPixmap::fromImage(*banners));
+  }
   ui->Overlay->show();
 }
 
@@ -208,6 +217,7 @@ void BattleScene::_on_UserProfile_loaded() {
 void BattleScene::_on_EnemyProfile_loaded() {
   if (_gate->has(Step::EnemyProfile) || _leaving) return;
   ui->EnemyProfile->setText(_enemyProfile->getName());
+  _end->setOpponentName(_enemyProfile->getName());
   if (!buildTeam(false, *_enemyProfile)) return;
   _gate->reached(Step::EnemyProfile);
 }
@@ -406,11 +416,23 @@ void BattleScene::returnToLobby(const QString& why) {
   QTimer::singleShot(0, this, [this] { _frame.openScreen(screen_ids::kLobby); });
 }
 
+void BattleScene::onMatchEnded(const QString& payload) {
+  _surrenderWanted = false;
+  _surrenderPending->hide();
+  _end->check_win_conditions(payload);
+}
+
+void BattleScene::onResultShown(bool won) {
+  _frame.closeOptions();
+  _clock->_stop();
+  _sounds->endOfMatch(won);
+}
+
 void BattleScene::leaveAfterTheEnd() {
   if (_leaving) return;
   _leaving = true;
-  _surrenderWanted = false;
-  _surrenderPending->hide();
+  _end->layer().hide();
+  ui->Overlay->show();
   QTimer::singleShot(kResultSeconds * 1000, this, [this] {
     services().battleManager().end_match();
     _frame.openScreen(screen_ids::kLobby);

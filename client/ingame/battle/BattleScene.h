@@ -3,7 +3,7 @@
 // up, loads both players' profiles behind the loading overlay, builds the six character
 // panels (the own team below, the opponent's above), then polls the server for every new
 // state, applies it to the panels, the clock and the energy counters, shows whose turn it is,
-// passes the turn when the clock runs out and sends the player's surrender.
+// passes the turn when the clock runs out, sends the player's surrender and shows the result.
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
@@ -20,6 +20,7 @@ class CharacterPanel;
 class EnergyCounters;
 class FrameControls;
 class LoadingGate;
+class MatchEnd;
 class QLabel;
 class QTimer;
 class TurnClock;
@@ -86,8 +87,10 @@ class BattleScene : public QWidget {
   // The battle colours from the options.
   void loadOpt();
   void returnToLobby(const QString& why);
-  // Until the result panel exists, an ended match goes back to the lobby after the 2 s the
-  // result would wait once confirmed.
+  // An end payload: the surrender waits no more and the winner check runs.
+  void onMatchEnded(const QString& payload);
+  void onResultShown(bool won);
+  // The result was confirmed: the overlay comes up and the lobby opens 2 s later.
   void leaveAfterTheEnd();
   void on_pass_turn(const QString& reply);
   // The frame's surrender, heard once per screen; sent once the match is known and again
@@ -107,6 +110,7 @@ class BattleScene : public QWidget {
   BattleChat* _chat;
   BattleSounds* _sounds;
   LoadingGate* _gate;
+  MatchEnd* _end;
   QTimer* _loadingTimer;
   QLabel* _surrenderPending;
   std::shared_ptr<User> _userProfile;

@@ -39,3 +39,11 @@ void BattleSounds::play(Sound sound) {
   if (sound != Sound::MouseOver && _players[k]->playing()) return;
   services().soundManager().play(*_players[k], QString::fromLatin1(kNodes[k].sound));
 }
+
+void BattleSounds::endOfMatch(bool won) {
+  _theme->stop();
+  for (Sound sound : {Sound::StartTurn, Sound::EndTurn, Sound::SkillSelect, Sound::Enter, won ? Sound::Lose : Sound::Win}) {
+    _players[std::size_t(sound)]->stop();
+  }
+  play(won ? Sound::Win : Sound::Lose);
+}

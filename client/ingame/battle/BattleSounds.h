@@ -17,6 +17,9 @@ class BattleSounds : public QObject {
   void playTheme();
   // The click sound starts again on every click; the others are left alone while playing.
   void play(Sound sound);
+  // A result is shown: the theme, the turn sounds and the other result's sound stop, and the
+  // result's own sound plays unless it is playing.
+  void endOfMatch(bool won);
 
  private:
   SoundPlayer* _theme;

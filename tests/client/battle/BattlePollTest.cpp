@@ -214,18 +214,18 @@ void BattlePollTest::endMarkerStopsThePoll() {
   battle.hold(BattleFixture::matchState());
   BattleScene& scene = battle.open();
   QTimer* timer = pollTimer(scene);
+  battle.respond(QStringLiteral("battle/matchmaking/match_status/"), "21");
   battle.respond(kPath, "ENEMY LOST$$${\"winner\":21,\"users_state\":\"[]\"}");
   timer->start(0);
   QVERIFY(BattleFixture::waitFor([&] { return battle.bodiesOf(kPath).size() == 1 && !timer->isActive(); }));
   QTest::qWait(1500);
   QCOMPARE(battle.bodiesOf(kPath).size(), std::size_t(1));
   QVERIFY(!timer->isActive());
-  // 2 s after the end the match is let go and the lobby asked for, once.
+  // The end goes to the winner check; the lobby waits for the player to confirm the result.
+  QVERIFY(BattleFixture::waitFor([&] { return !services().battleManager().during_match(); }));
+  QCOMPARE(battle.bodiesOf(QStringLiteral("battle/matchmaking/match_status/")).size(), std::size_t(1));
+  QTest::qWait(2500);
   QVERIFY(battle.frame().opened.isEmpty());
-  QTRY_VERIFY_WITH_TIMEOUT(battle.frame().opened == QStringList{QStringLiteral("Lobby")}, 3000);
-  QVERIFY(!services().battleManager().during_match());
-  QTest::qWait(200);
-  QCOMPARE(battle.frame().opened.size(), 1);
 }
 
 void BattlePollTest::stalledTurnIsNudged_data() {

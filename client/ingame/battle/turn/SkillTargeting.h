@@ -35,8 +35,6 @@ class SkillTargeting : public QObject {
   // Puts the chosen skills of restored turn data back into their Selected slots.
   void reselect();
 
-  SkillButton* current_selected_skill() const { return _aimed; }
-
  signals:
   void poolChanged();
 
@@ -53,6 +51,7 @@ class SkillTargeting : public QObject {
   std::array<UserCharacterPanel*, 3> _own;
   TurnData& _turn;
   BattleSounds& _sounds;
+  // current_selected_skill: the button being aimed, and its own panel's index.
   QPointer<SkillButton> _aimed;
   int _aimedOwner = -1;
 };

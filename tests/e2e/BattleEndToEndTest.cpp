@@ -4,6 +4,7 @@
 // clock runs fast, a turn its player leaves silent for 90 s is passed by the other's nudge. A
 // skill the player aims, pays and sends through the round-over panel is played by the server.
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -14,6 +14,7 @@ QLabel* markupLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QStringLiteral("Label"));
   label->setTextFormat(Qt::RichText);
+  label->setAlignment(Qt::AlignVCenter);
   return label;
 }
 

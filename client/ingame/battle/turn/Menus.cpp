@@ -21,7 +21,8 @@ const QString kLayerStyle = QStringLiteral(
     " #Menus QPushButton { color: #ffffff; background-color: rgba(255, 255, 255, 25); font-weight: bold;"
     " border: 1px solid rgba(255, 255, 255, 90); border-radius: 4px; padding: 5px 12px; }"
     " #Menus QPushButton:hover { background-color: rgba(255, 255, 255, 55); }"
-    " #Menus QPushButton:pressed { background-color: rgba(171, 30, 44, 200); }");
+    " #Menus QPushButton:pressed { background-color: rgba(171, 30, 44, 200); }"
+    " #Menus #Plus, #Menus #Minus { padding: 0px; font-size: 16px; }");
 
 }  // namespace
 

@@ -95,6 +95,15 @@ void click(BattleScene& scene, const char* panel, const char* button) {
   QTest::mouseClick(menuPart(scene, panel)->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
+// Exchange Chakra, the wanted kind, five HAKUDA offered, Exchange.
+void exchangeFiveHakuda(BattleScene& scene, const char* wanted) {
+  click(scene, "TurnManager", "ExchangeChakra");
+  click(scene, "ChakraExchange", wanted);
+  QWidget* hakuda = menuPart(scene, "ChakraExchange")->findChild<QWidget*>("Controllers")->findChild<QWidget*>("Taijutsu");
+  for (int n = 0; n < 5; ++n) QTest::mouseClick(hakuda->findChild<QPushButton*>("Plus"), Qt::LeftButton);
+  click(scene, "ChakraExchange", "Exchange");
+}
+
 // Press When Ready, then Confirm of the round-over panel.
 void endTurn(BattleFixture& battle) {
   QTest::mouseClick(menuPart(battle.scene(), "PressWhenReady"), Qt::LeftButton);
@@ -318,11 +327,7 @@ void SkillChoiceTest::refusedTurnComesBackAndIsSentAgain() {
   battle.hold(stateWith({6, 0, 0, 0}, {skill(1, {0, 0, 0, 0, 1}, 8)}));
   battle.respond(kAct, "F");
   BattleScene& scene = battle.open();
-  click(scene, "TurnManager", "ExchangeChakra");
-  click(scene, "ChakraExchange", "Genjutsu");
-  QWidget* hakuda = menuPart(scene, "ChakraExchange")->findChild<QWidget*>("Controllers")->findChild<QWidget*>("Taijutsu");
-  for (int n = 0; n < 5; ++n) QTest::mouseClick(hakuda->findChild<QPushButton*>("Plus"), Qt::LeftButton);
-  click(scene, "ChakraExchange", "Exchange");
+  exchangeFiveHakuda(scene, "Genjutsu");
   pressSkill(battle, 1, 3);
   pressTarget(battle, 3);
   endTurn(battle);
@@ -380,11 +385,7 @@ void SkillChoiceTest::deathKeepsTheOtherChoicesAndTheExchange() {
   battle.hold(stateWith({5, 1, 1, 0}, {skill(1, {0, 1, 0, 0, 0}, 8), skill(5, {0, 0, 1, 0, 0}, 16)}));
   battle.respond(kAct, "F");
   BattleScene& scene = battle.open();
-  click(scene, "TurnManager", "ExchangeChakra");
-  click(scene, "ChakraExchange", "Bloodline");
-  QWidget* hakuda = menuPart(scene, "ChakraExchange")->findChild<QWidget*>("Controllers")->findChild<QWidget*>("Taijutsu");
-  for (int n = 0; n < 5; ++n) QTest::mouseClick(hakuda->findChild<QPushButton*>("Plus"), Qt::LeftButton);
-  click(scene, "ChakraExchange", "Exchange");
+  exchangeFiveHakuda(scene, "Bloodline");
   QCOMPARE(scene.turn().chakra_pool(), (ChakraPool{0, 2, 1, 0, 3}));
   pressSkill(battle, 0, 0);
   pressTarget(battle, 3);

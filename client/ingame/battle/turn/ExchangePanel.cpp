@@ -1,7 +1,6 @@
 #include "ingame/battle/turn/ExchangePanel.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,6 +8,7 @@
 
 #include "ingame/battle/turn/EnergyColumns.h"
 #include "ingame/battle/turn/EnergyKinds.h"
+#include "ingame/battle/turn/PanelParts.h"
 #include "ingame/battle/turn/TurnData.h"
 
 namespace {
@@ -25,10 +25,7 @@ qint64 sum(const turn_actions::Counts& counts) { return std::accumulate(counts.b
 ExchangePanel::ExchangePanel(TurnData& turn, QWidget* parent) : QWidget(parent), _turn(turn) {
   setObjectName(QStringLiteral("ChakraExchange"));
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("EXCHANGE CHAKRA"), this);
-  title->setObjectName(QStringLiteral("Title"));
-  title->setAlignment(Qt::AlignCenter);
-  layout->addWidget(title);
+  panel_parts::addTitle(*layout, *this, QStringLiteral("EXCHANGE CHAKRA"));
   auto* chakras = new QWidget(this);
   chakras->setObjectName(QStringLiteral("Chakras"));
   auto* row = new QHBoxLayout(chakras);
@@ -43,16 +40,10 @@ ExchangePanel::ExchangePanel(TurnData& turn, QWidget* parent) : QWidget(parent),
   _columns = new EnergyColumns(this);
   layout->addWidget(_columns);
   connect(_columns, &EnergyColumns::controllerPressed, this, &ExchangePanel::_on_ExchangeController_pressed);
-  auto* buttons = new QHBoxLayout;
-  auto* confirm = new QPushButton(QStringLiteral("EXCHANGE"), this);
-  confirm->setObjectName(QStringLiteral("Exchange"));
-  auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
-  cancel->setObjectName(QStringLiteral("Cancel"));
-  buttons->addWidget(confirm);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(confirm, &QPushButton::clicked, this, &ExchangePanel::_on_Exchange_pressed);
-  connect(cancel, &QPushButton::clicked, this, &ExchangePanel::_on_Exchange_Cancel_pressed);
+  const panel_parts::Buttons buttons =
+      panel_parts::addButtons(*layout, *this, QStringLiteral("EXCHANGE"), QStringLiteral("Exchange"));
+  connect(buttons.main, &QPushButton::clicked, this, &ExchangePanel::_on_Exchange_pressed);
+  connect(buttons.cancel, &QPushButton::clicked, this, &ExchangePanel::_on_Exchange_Cancel_pressed);
   for (QPushButton* button : _kinds) button->setStyleSheet(kWantedStyle.arg(kOtherColour));
 }
 

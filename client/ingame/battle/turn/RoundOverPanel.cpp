@@ -1,40 +1,27 @@
 #include "ingame/battle/turn/RoundOverPanel.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ingame/battle/turn/EnergyColumns.h"
+#include "ingame/battle/turn/PanelParts.h"
 #include "ingame/battle/turn/SkillOrderBar.h"
 #include "ingame/battle/turn/TurnData.h"
 
 RoundOverPanel::RoundOverPanel(TurnData& turn, QWidget* parent) : QWidget(parent), _turn(turn) {
   setObjectName(QStringLiteral("RoundOver"));
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("END OF THE TURN"), this);
-  title->setObjectName(QStringLiteral("Title"));
-  title->setAlignment(Qt::AlignCenter);
-  layout->addWidget(title);
+  panel_parts::addTitle(*layout, *this, QStringLiteral("END OF THE TURN"));
   _columns = new EnergyColumns(this);
   layout->addWidget(_columns);
   connect(_columns, &EnergyColumns::controllerPressed, this, &RoundOverPanel::_on_RoundOver_pressed);
-  auto* order = new QLabel(QStringLiteral("ORDER OF THE SKILLS"), this);
-  order->setObjectName(QStringLiteral("OrderTitle"));
-  order->setAlignment(Qt::AlignCenter);
-  layout->addWidget(order);
+  panel_parts::addTitle(*layout, *this, QStringLiteral("ORDER OF THE SKILLS"), QStringLiteral("OrderTitle"));
   _orderBar = new SkillOrderBar(turn, this);
   layout->addWidget(_orderBar);
-  auto* buttons = new QHBoxLayout;
-  auto* confirm = new QPushButton(QStringLiteral("CONFIRM"), this);
-  confirm->setObjectName(QStringLiteral("Confirm"));
-  auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
-  cancel->setObjectName(QStringLiteral("Cancel"));
-  buttons->addWidget(confirm);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(confirm, &QPushButton::clicked, this, &RoundOverPanel::_on_RoundOver_Confirm_pressed);
-  connect(cancel, &QPushButton::clicked, this, &RoundOverPanel::_on_RoundOver_Cancel_pressed);
+  const panel_parts::Buttons buttons =
+      panel_parts::addButtons(*layout, *this, QStringLiteral("CONFIRM"), QStringLiteral("Confirm"));
+  connect(buttons.main, &QPushButton::clicked, this, &RoundOverPanel::_on_RoundOver_Confirm_pressed);
+  connect(buttons.cancel, &QPushButton::clicked, this, &RoundOverPanel::_on_RoundOver_Cancel_pressed);
 }
 
 void RoundOverPanel::open() {

@@ -3,8 +3,10 @@
 // above, their clocks agree, and a surrender ends the ladder match for both: each sees its result
 // with the experience the server gives, and after confirming, the lobby shows the record the
 // server holds. On a server whose match clock runs fast, a turn its player leaves silent for
-// 90 s is passed by the other's nudge.
+// 90 s is passed by the other's nudge. A skill the player aims, pays and sends through the
+// round-over panel is played by the server.
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +20,11 @@
 #include "LocalServer.h"
 #include "TestServices.h"
 #include "ingame/battle/BattleScene.h"
+#include "ingame/battle/panels/CharacterPanel.h"
+#include "ingame/battle/panels/SkillButton.h"
+#include "ingame/battle/panels/UserCharacterPanel.h"
+#include "singletons/BattleManager.h"
+#include "singletons/GlobalServices.h"
 #include "wire/CompactJson.h"
 #include "wire/Level.h"
 
@@ -103,6 +110,7 @@ class BattleEndToEndTest : public QObject {
   void cleanup();
   void bothPlayersPlayTheSameMatch();
   void silentTurnIsPassedByTheNudge();
+  void aimedSkillIsPlayedByTheServer();
 
  private:
   // The server with its flags, two players with teams, and a match of the kind between them.
@@ -215,6 +223,74 @@ void BattleEndToEndTest::silentTurnIsPassedByTheNudge() {
       kWait));
   // The client holds the new turn too.
   QVERIFY(QTest::qWaitFor([&] { return mine.view()["turn"].is_number() && mine.view()["turn"] > silent; }, kWait));
+}
+
+// The first player's turn comes (the second passes an empty one if it acts first); the player
+// presses a skill that aims at an enemy, its target, Press When Ready, pays and confirms.
+void BattleEndToEndTest::aimedSkillIsPlayedByTheServer() {
+  startMatch({}, QStringLiteral("quick"));
+  BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  BattleScene& scene = *mine.scene();
+  wire::Json state = _second.matchState();
+  QVERIFY(state.is_object());
+  const bool firstIsFirst = state["users_state"][0]["id_user"] == _first.id;
+  if ((state["turn"].get<long long>() % 2 == 0) != firstIsFirst) {
+    const wire::Json pass{{"actUserID", std::to_string(_second.id)}, {"actions", "[]"},
+                          {"match_id", std::to_string(state["id_match"].get<long long>())},
+                          {"match_type", std::to_string(state["match_type"].get<long long>())}, {"sk", _second.sk}};
+    QVERIFY(_second.post("battle/classes/act/", pass).startsWith('{'));
+  }
+  QVERIFY(QTest::qWaitFor([&] { return mine.view()["ready"] == "PRESS WHEN READY"; }, kWait));
+  const long long acted = mine.view()["turn"].get<long long>();
+  // The first unlocked skill that shows a marker on an enemy panel.
+  int chosenPanel = -1;
+  for (int index = 0; index < 3 && chosenPanel < 0; ++index) {
+    auto& panel = dynamic_cast<UserCharacterPanel&>(scene.panel(index));
+    for (int slot = 0; slot < 4 && chosenPanel < 0; ++slot) {
+      if (panel.skill(slot).locked()) continue;
+      QTest::mouseClick(&panel.skill(slot), Qt::LeftButton);
+      for (int target = 3; target < 6 && chosenPanel < 0; ++target) {
+        auto* marker = scene.panel(target).findChild<QPushButton*>("Target");
+        if (!marker->isVisible()) continue;
+        QTest::mouseClick(marker, Qt::LeftButton);
+        chosenPanel = index;
+      }
+    }
+  }
+  QVERIFY(chosenPanel >= 0);
+  QCOMPARE(scene.turn().skill_list().size(), std::size_t(1));
+  const wire::Json use = scene.turn().skill_list().front().action;
+  QTest::mouseClick(scene.findChild<QWidget*>("PressWhenReady"), Qt::LeftButton);
+  QWidget* roundOver = scene.findChild<QWidget*>("RoundOver");
+  QVERIFY(roundOver->isVisible());
+  for (const char* kind : {"Taijutsu", "Bloodline", "Ninjutsu", "Genjutsu"}) {
+    auto* plus = roundOver->findChild<QWidget*>("Controllers")->findChild<QWidget*>(kind)->findChild<QPushButton*>("Plus");
+    for (int n = 0; n < 5; ++n) QTest::mouseClick(plus, Qt::LeftButton);
+  }
+  QTest::mouseClick(roundOver->findChild<QPushButton*>("Confirm"), Qt::LeftButton);
+  QVERIFY(!roundOver->isVisible());
+  // The server took the turn: the next one is the opponent's, and the skill's use left its mark.
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        state = _second.matchState();
+        return state.is_object() && state.value("turn", acted) > acted;
+      },
+      kWait));
+  const long long who = use["use_skill"]["who"].get<long long>();
+  const long long what = use["use_skill"]["what"].get<long long>();
+  const wire::Json& team = state["users_state"][who < 3 ? 0 : 1]["team"];
+  const wire::Json& usedSkill = team[who % 3]["skills"][what];
+  bool marked = usedSkill.value("current_cooldown", 0) > 0;
+  for (const wire::Json& side : state["users_state"]) {
+    for (const wire::Json& member : side["team"]) {
+      marked = marked || member.value("health", 100) < 100;
+      for (const wire::Json& effect : member.value("effects", wire::Json::array())) {
+        marked = marked || effect.value("owner_slot", -1) == who;
+      }
+    }
+  }
+  QVERIFY2(marked, qPrintable(QString::fromStdString(wire::compact(state))));
 }
 
 QTEST_MAIN(BattleEndToEndTest)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -24,10 +25,12 @@
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
 #include "ingame/battle/end/MatchEnd.h"
-#include "ingame/battle/panels/ChakraPool.h"
 #include "ingame/battle/panels/EffectsHold.h"
 #include "ingame/battle/panels/EnemyCharacterPanel.h"
 #include "ingame/battle/panels/UserCharacterPanel.h"
+#include "ingame/battle/turn/Menus.h"
+#include "ingame/battle/turn/ReuseActions.h"
+#include "ingame/battle/turn/SkillTargeting.h"
 #include "ingame/main/battle/SearchRequests.h"
 #include "singletons/BattleManager.h"
 #include "singletons/FileManager.h"
@@ -51,7 +54,6 @@ const QString kActPath = QStringLiteral("battle/classes/act/");
 constexpr int kResultSeconds = 2;
 // The wait before a surrender that got no reply is sent again.
 constexpr int kSurrenderRetryMs = 1000;
-constexpr std::size_t kEnergyKinds = 4;
 constexpr int kBaseSkills = 4;
 
 const QString kTurnLabelStyle = QStringLiteral("#READY { color: %1; }");
@@ -63,17 +65,10 @@ double elapsedInTurn(const wire::Json& state) {
   return double(now - wire::wholeOr(state, "turnStartTime", now));
 }
 
-// The own pool with its total appended.
-wire::Json poolWithTotal(const wire::Json& pool) {
-  wire::Json working = wire::Json::array();
-  double total = 0;
-  for (std::size_t k = 0; k < kEnergyKinds; ++k) {
-    const double value = k < pool.size() && pool[k].is_number() ? pool[k].get<double>() : 0.0;
-    working.push_back(value);
-    total += value;
-  }
-  working.push_back(total);
-  return working;
+// The server answers a turn it took with the match state.
+bool turnTaken(const QString& reply) {
+  const wire::Json state = wire::parse(reply.toStdString());
+  return state.is_object() && state.contains("users_state");
 }
 
 wire::Json wholeText(const wire::Json& value) {
@@ -95,6 +90,11 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _surrenderPending->setAlignment(Qt::AlignCenter);
   _surrenderPending->hide();
   ui->VBox->addWidget(_surrenderPending);
+  _turnNotSent = new QLabel(QString::fromLatin1(kTurnNotSentText), ui->TurnManager);
+  _turnNotSent->setObjectName(QStringLiteral("TurnNotSent"));
+  _turnNotSent->setAlignment(Qt::AlignCenter);
+  _turnNotSent->hide();
+  ui->VBox->addWidget(_turnNotSent);
   _chat = new BattleChat(ui->BottomContent);
   ui->BottomLayout->addWidget(_chat, 1);
   ui->BottomLayout->setStretch(0, 1);
@@ -134,6 +134,14 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
     team->layout()->addWidget(_panels[slot]);
     effectsHold->follow(*_panels[slot]);
   }
+  _targeting = new SkillTargeting(_panels, _ownPanels, _turn, *_sounds, this);
+  _menus = new Menus(_turn, this);
+  ui->RootLayout->addWidget(_menus, 0, 0);
+  connect(_targeting, &SkillTargeting::poolChanged, this, &BattleScene::update_chakra);
+  connect(_menus, &Menus::poolChanged, _targeting, &SkillTargeting::update_skills_chakra_canuse);
+  connect(_menus, &Menus::turnConfirmed, this, &BattleScene::pass_turn);
+  ui->PressWhenReady->installEventFilter(this);
+  ui->PressWhenReady->setCursor(Qt::PointingHandCursor);
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
   connect(_turnManager, &TurnManager::chatChanged, _chat, &BattleChat::updateChat);
   connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
@@ -144,7 +152,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   connect(_clock, &TurnClock::expired, this, &BattleScene::_on_Timer_timeout, Qt::QueuedConnection);
   connect(_gate, &LoadingGate::passed, this, &BattleScene::startMatch);
   connect(_loadingTimer, &QTimer::timeout, this, &BattleScene::_on_LoadingTimer_timeout);
-  connect(ui->ExchangeChakra, &QPushButton::clicked, this, &BattleScene::playClick);
+  connect(ui->ExchangeChakra, &QPushButton::clicked, this, &BattleScene::_on_Exchange_Chakra_pressed);
 
   // Opening.
   connect(&services().optionsStore(), &OptionsStore::changed, this, &BattleScene::_on_options_changed);
@@ -272,14 +280,25 @@ void BattleScene::update_state() {
   const wire::Json user = battle.get_user();
   if (user.is_null()) return;
   const wire::Json enemy = battle.get_enemy();
+  const bool ownTurn = battle.is_my_turn();
+  _targeting->resetTargettables();
+  _menus->reset_menus();
+  _turnNotSent->hide();
+  std::vector<TurnData::Use> reuses;
   for (int slot = 0; slot < battle_slots::kPanels; ++slot) {
-    _panels[slot]->updateCharacterState((slot < 3 ? user : enemy)["team"][slot % 3]);
+    const wire::Json& member = (slot < 3 ? user : enemy)["team"][slot % 3];
+    if (ownTurn) {
+      for (TurnData::Use& use : reuse_actions::ofPanel(*_panels[slot], member, slot < 3, battle.user_is_first())) {
+        reuses.push_back(std::move(use));
+      }
+    }
+    _panels[slot]->updateCharacterState(member);
   }
   clearAim();
   _clock->ready(elapsedInTurn(battle.matchState()));
   _counters->update_chakra_pool(user["chakra_pool"]);
-  if (battle.is_my_turn()) {
-    ownTurnSetUp();
+  if (ownTurn) {
+    ownTurnSetUp(reuses);
   } else {
     ui->READY->setText(QString::fromLatin1(kWaitingText));
     enemyTurnSetUp();
@@ -289,25 +308,26 @@ void BattleScene::update_state() {
 }
 
 // Runs for every state that says the player acts, so the working data is fresh each turn.
-void BattleScene::ownTurnSetUp() {
+void BattleScene::ownTurnSetUp(const std::vector<TurnData::Use>& reuses) {
   _sounds->play(BattleSounds::Sound::StartTurn);
   _clock->toggleTimerTurn(QStringLiteral("user"));
   ui->READY->setText(QString::fromLatin1(kReadyText));
   ui->ExchangeChakra->show();
-  clearTurnData();
-  _chakraPool = poolWithTotal(services().battleManager().get_user()["chakra_pool"]);
+  _turn.startTurn(services().battleManager().get_user()["chakra_pool"]);
+  for (const TurnData::Use& use : reuses) _turn.addReuse(use.action, use.skillId);
   _counters->show();
   showWhoseTurn(true);
-  const ChakraPool pool = chakraFrom(_chakraPool);
   for (UserCharacterPanel* panel : _ownPanels) {
-    panel->setChakraPool(pool);
+    panel->setChakraPool(_turn.chakra_pool());
     panel->unlockAll();
   }
 }
 
+// The turn data goes first, so icons sent home by the locks leave nothing to reconcile.
 void BattleScene::enemyTurnSetUp() {
   _sounds->play(BattleSounds::Sound::EndTurn);
-  _actionList = wire::Json::array();
+  _turn.clear();
+  _targeting->resetTargettables();
   _clock->toggleTimerTurn(QStringLiteral("enemy"));
   ui->ExchangeChakra->hide();
   _counters->hide();
@@ -323,11 +343,32 @@ void BattleScene::clearAim() {
   }
 }
 
-void BattleScene::clearTurnData() {
-  _actionList = wire::Json::array();
-  _skillList = wire::Json::array();
-  _debtPool = wire::Json{0, 0, 0, 0, 0};
-  _exchanged = false;
+void BattleScene::_on_Press_When_Ready_pressed() {
+  if (!services().battleManager().is_my_turn()) return;
+  playClick();
+  _targeting->reconcile();
+  _menus->display_menu(QStringLiteral("roundover"));
+}
+
+void BattleScene::_on_Exchange_Chakra_pressed() {
+  playClick();
+  _targeting->reconcile();
+  _menus->display_menu(QStringLiteral("exchange"));
+}
+
+void BattleScene::update_chakra() {
+  wire::Json pool = wire::Json::array();
+  for (const qint64 amount : _turn.chakra_pool()) pool.push_back(amount);
+  _counters->update_chakra_pool(pool);
+}
+
+bool BattleScene::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->PressWhenReady && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    _on_Press_When_Ready_pressed();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // The acting side's row is framed in its colour and the turn label takes the same colour.
@@ -370,11 +411,14 @@ void BattleScene::pass_turn() {
   BattleManager& battle = services().battleManager();
   if (!battle.is_my_turn()) return;
   _frame._f5_set(true);
+  _targeting->reconcile();
   battle.set_turn_passed_request(true);
   _passedTurn = wire::toWhole(battle.matchState().value("turn", wire::Json()));
-  for (const wire::Json& chosen : _skillList) _actionList.push_back(chosen);
+  _sentTurn = _turn;
+  const QTimer& timer = _clock->timer();
+  _sentDeadline = QDateTime::currentMSecsSinceEpoch() + (timer.isActive() ? timer.remainingTime() : 0);
   const wire::Json session = SearchRequests::sessionBody();
-  wire::Json body{{"actUserID", session["userID"]}, {"actions", wire::compact(_actionList)}};
+  wire::Json body{{"actUserID", session["userID"]}, {"actions", wire::compact(_turn.actions())}};
   const wire::Json match = wholeText(battle.current_match_id());
   const wire::Json kind = wholeText(battle.current_match_type());
   if (!match.is_null() && !kind.is_null()) {
@@ -383,12 +427,13 @@ void BattleScene::pass_turn() {
   }
   body["sk"] = session["sk"];
   enemyTurnSetUp();
-  _exchanged = false;
-  _debtPool = wire::Json{0, 0, 0, 0, 0};
+  // The clock cannot pass this turn a second time.
+  _clock->timer().stop();
+  _clock->_stop();
+  _menus->reset_menus();
+  _turnNotSent->hide();
   services().requests().server_request(SearchRequests::url(kActPath), body, this, &BattleScene::on_pass_turn);
   ui->READY->setText(QString::fromLatin1(kServerText));
-  _actionList = wire::Json::array();
-  _skillList = wire::Json::array();
 }
 
 // A state of the player's next turn may have come first and been shown as the opponent's:
@@ -402,7 +447,24 @@ void BattleScene::on_pass_turn(const QString& reply) {
   }
   _frame._f5_set(false);
   const bool newTurn = wire::toWhole(battle.matchState().value("turn", wire::Json())) != _passedTurn;
+  if (!newTurn && battle.is_my_turn() && !turnTaken(reply)) {
+    resumeTurn();
+    return;
+  }
   if (newTurn && battle.is_my_turn() && !_ownTurnShown) update_state();
+}
+
+// Without time left the server passes the turn itself; nothing is sent again.
+void BattleScene::resumeTurn() {
+  const qint64 left = _sentDeadline - QDateTime::currentMSecsSinceEpoch();
+  if (left <= 0) return;
+  const TurnData sent = _sentTurn;
+  ownTurnSetUp({});
+  _turn = sent;
+  _turn.dropPayment();
+  _clock->ready(TurnClock::kTurnSeconds - left / 1000.0);
+  _targeting->reselect();
+  _turnNotSent->show();
 }
 
 void BattleScene::playClick() { _sounds->play(BattleSounds::Sound::MouseOver); }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "ingame/battle/turn/TurnData.h"
 #include "wire/Json.h"
 
 class BattleChat;
@@ -21,8 +22,10 @@ class EnergyCounters;
 class FrameControls;
 class LoadingGate;
 class MatchEnd;
+class Menus;
 class QLabel;
 class QTimer;
+class SkillTargeting;
 class TurnClock;
 class TurnManager;
 class UserCharacterPanel;
@@ -39,6 +42,7 @@ class BattleScene : public QWidget {
   static constexpr const char* kReadyText = "PRESS WHEN READY";
   static constexpr const char* kServerText = "WAITING FOR SERVER";
   static constexpr const char* kSurrenderPendingText = "SURRENDER PENDING";
+  static constexpr const char* kTurnNotSentText = "THE TURN WAS NOT SENT: PRESS WHEN READY TO SEND IT AGAIN";
   // How long the loading overlay stays up at least.
   static constexpr int kLoadingMs = 1500;
 
@@ -48,7 +52,8 @@ class BattleScene : public QWidget {
   // Applies the held state to the panels and the turn display.
   void update_state();
   bool isUserCharacterFromAbsoluteSlot(int slot) const;
-  // Sends the own turn with the actions chosen so far (none yet: the turn is passed).
+  // Sends the own turn with the actions chosen so far; a turn the server did not take comes
+  // back with every choice while its time lasts.
   void pass_turn();
 
   bool finished_loading() const;
@@ -56,12 +61,8 @@ class BattleScene : public QWidget {
   CharacterPanel& panel(int panelSlot) const { return *_panels[panelSlot]; }
   TurnClock& clock() const { return *_clock; }
 
-  // The own turn's working data: the pool left to spend (five entries, the total last), the
-  // random costs booked, the chosen skills and whether energy was exchanged this turn.
-  const wire::Json& chakra_pool() const { return _chakraPool; }
-  const wire::Json& debt_pool() const { return _debtPool; }
-  const wire::Json& skill_list() const { return _skillList; }
-  bool exchanged() const { return _exchanged; }
+  // The own turn's working data.
+  const TurnData& turn() const { return _turn; }
 
  signals:
   // The server ended the match: the end payload that followed "$$$" in a reply.
@@ -78,10 +79,14 @@ class BattleScene : public QWidget {
   void startMatch();
   void _on_LoadingTimer_timeout();
   void _on_Timer_timeout();
-  void ownTurnSetUp();
+  void ownTurnSetUp(const std::vector<TurnData::Use>& reuses);
   void enemyTurnSetUp();
   void clearAim();
-  void clearTurnData();
+  void _on_Press_When_Ready_pressed();
+  void _on_Exchange_Chakra_pressed();
+  void update_chakra();
+  // The sent turn back on screen after the server did not take it.
+  void resumeTurn();
   void showWhoseTurn(bool own);
   void _on_options_changed();
   // The battle colours from the options.
@@ -99,6 +104,7 @@ class BattleScene : public QWidget {
   void sendSurrender();
   void _on_surrender_response(const QString& reply);
   void playClick();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::unique_ptr<Ui::BattleScene> ui;
   FrameControls& _frame;
@@ -113,17 +119,18 @@ class BattleScene : public QWidget {
   MatchEnd* _end;
   QTimer* _loadingTimer;
   QLabel* _surrenderPending;
+  QLabel* _turnNotSent;
+  Menus* _menus;
+  SkillTargeting* _targeting;
   std::shared_ptr<User> _userProfile;
   std::shared_ptr<User> _enemyProfile;
   QMetaObject::Connection _surrender;
-  wire::Json _chakraPool = wire::Json::array();
-  wire::Json _debtPool = wire::Json::array();
-  wire::Json _skillList = wire::Json::array();
-  wire::Json _actionList = wire::Json::array();
-  bool _exchanged = false;
+  TurnData _turn;
   bool _ownTurnShown = false;
-  // The turn last sent by pass_turn.
+  // The turn last sent by pass_turn, what it carried and when its time ends (ms since the epoch).
   std::optional<long long> _passedTurn;
+  TurnData _sentTurn;
+  qint64 _sentDeadline = 0;
   // The surrender: pressed and not yet answered with an end.
   bool _surrenderWanted = false;
   bool _surrenderInFlight = false;

@@ -118,10 +118,10 @@ void BattleSceneTest::whoseTurnItIs() {
   QVERIFY2(clock.contains(own ? "#c02222" : "#22c090"), qPrintable(clock));
   if (own) {
     // The turn's working data starts afresh.
-    QCOMPARE(QString::fromStdString(scene.chakra_pool().dump()), QStringLiteral("[1.0,0.0,2.0,0.0,3.0]"));
-    QCOMPARE(QString::fromStdString(scene.debt_pool().dump()), QStringLiteral("[0,0,0,0,0]"));
-    QVERIFY(scene.skill_list().empty());
-    QVERIFY(!scene.exchanged());
+    QCOMPARE(scene.turn().chakra_pool(), (ChakraPool{1, 0, 2, 0, 3}));
+    QCOMPARE(scene.turn().debt_pool(), (ChakraPool{0, 0, 0, 0, 0}));
+    QVERIFY(scene.turn().skill_list().empty());
+    QVERIFY(!scene.turn().exchanged());
   }
 }
 

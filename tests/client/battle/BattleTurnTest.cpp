@@ -125,8 +125,8 @@ void BattleTurnTest::ownTurnFollowsTheLateActReply() {
   battle.releaseHeld();
   QVERIFY(BattleFixture::waitFor([&] { return battle.text("READY") == QStringLiteral("PRESS WHEN READY"); }));
   QVERIFY(widget(scene, "ExchangeChakra")->isVisible());
-  QCOMPARE(QString::fromStdString(scene.debt_pool().dump()), QStringLiteral("[0,0,0,0,0]"));
-  QVERIFY(scene.skill_list().empty());
+  QCOMPARE(scene.turn().debt_pool(), (ChakraPool{0, 0, 0, 0, 0}));
+  QVERIFY(scene.turn().skill_list().empty());
 }
 
 void BattleTurnTest::missingRecordsReturnToTheLobby_data() {

@@ -486,6 +486,7 @@ void BattleScene::onMatchEnded(const QString& payload) {
 
 void BattleScene::onResultShown(bool won) {
   _frame.closeOptions();
+  _menus->reset_menus();
   _clock->_stop();
   _sounds->endOfMatch(won);
 }

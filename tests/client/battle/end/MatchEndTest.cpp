@@ -3,6 +3,7 @@
 // player's record as the result leaves it, and the lobby after the confirm button is pressed.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include "BattleFixture.h"
@@ -90,6 +91,7 @@ class MatchEndTest : public QObject {
   void failingWinnerRequestNeverShowsALoss_data();
   void failingWinnerRequestNeverShowsALoss();
   void confirmGoesBackToTheLobby();
+  void resultClosesTheTurnPanels();
 };
 
 void MatchEndTest::endTexts_data() {
@@ -281,6 +283,20 @@ void MatchEndTest::confirmGoesBackToTheLobby() {
   QVERIFY(match.current_match_id().is_null());
   QVERIFY(match.current_match_type().is_null());
   QVERIFY(!match.during_match());
+}
+
+// An exchange panel left open when the match ends goes with the result.
+void MatchEndTest::resultClosesTheTurnPanels() {
+  Ended ended(1);
+  auto* exchange = ended.battle.scene().findChild<QPushButton*>(QStringLiteral("ExchangeChakra"));
+  QVERIFY(exchange != nullptr);
+  QVERIFY(BattleFixture::waitFor([&] { return exchange->isVisible(); }));
+  QTest::mouseClick(exchange, Qt::LeftButton);
+  QVERIFY(ended.shows(QStringLiteral("Menus")));
+  ended.battle.respond(kStatus, std::to_string(kPlayer));
+  ended.endByPoll(endReply(kPlayer));
+  QVERIFY(ended.waitForResult());
+  QVERIFY(!ended.shows(QStringLiteral("Menus")));
 }
 
 QTEST_MAIN(MatchEndTest)

@@ -22,10 +22,10 @@ struct Kind {
 
 const Kind& kind(int index) {
   static const Kind kinds[kKinds] = {
-      {"TaijutsuBase", QColor(0xf0, 0x8a, 0x24), "Grit"},
-      {"BloodBase", QColor(0x3c, 0x8d, 0xf0), "Sigil"},
-      {"NinjutsuBase", QColor(0x3c, 0xc0, 0x5a), "Soul"},
-      {"GenjutsuBase", QColor(0xa0, 0x5a, 0xe6), "Steel"},
+      {"TaijutsuBase", QColor(0xf0, 0x8a, 0x24), "HAKUDA"},
+      {"BloodBase", QColor(0x3c, 0x8d, 0xf0), "KIDOU"},
+      {"NinjutsuBase", QColor(0x3c, 0xc0, 0x5a), "REIRYOKU"},
+      {"GenjutsuBase", QColor(0xa0, 0x5a, 0xe6), "ZANPAKUTOU"},
       {"RandomBase", QColor(0x9a, 0x9a, 0xa4), "Random"},
   };
   return kinds[std::clamp(index, 0, kKinds - 1)];

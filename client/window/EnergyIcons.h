@@ -1,6 +1,6 @@
 #pragma once
-// The energy cost of a skill as icons: one icon per unit, kind by kind in the order 0 Grit,
-// 1 Sigil, 2 Soul, 3 Steel, 4 random. Each kind has one colour everywhere; the icons are
+// The energy cost of a skill as icons: one icon per unit, kind by kind in the order 0 HAKUDA,
+// 1 KIDOU, 2 REIRYOKU, 3 ZANPAKUTOU, 4 random. Each kind has one colour everywhere; the icons are
 // named after their templates ("TaijutsuBase", "BloodBase", "NinjutsuBase", "GenjutsuBase",
 // "RandomBase") so a layout finds them.
 #include <QPixmap>

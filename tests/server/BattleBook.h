@@ -14,8 +14,8 @@ inline constexpr long long kFirst = 10, kSecond = 20;
 
 // Skill ids of the book.
 enum : long long {
-  kStrike = 1,   // 1 Grit: 20 damage; Physical Melee
-  kBlast,        // 1 Sigil + 1 random: 15 damage, cooldown 1; Energy Ranged
+  kStrike = 1,   // 1 HAKUDA: 20 damage; Physical Melee
+  kBlast,        // 1 KIDOU + 1 random: 15 damage, cooldown 1; Energy Ranged
   kPierce,       // 15 piercing damage
   kGuard,        // self: 25 shield and 10 damage reduction for 1 turn
   kMeleeStun,    // stuns Melee skills for 1 turn
@@ -30,7 +30,7 @@ enum : long long {
   kUniqueJab,    // Unique Melee: 10 damage
   kSweep,        // every enemy: 10 damage
   kSlow,         // every skill of the target waits 1 more turn
-  kSap,          // removes 1 Grit
+  kSap,          // removes 1 HAKUDA
   kSoak,         // 2 random: 5 damage
 };
 

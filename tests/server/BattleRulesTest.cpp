@@ -114,8 +114,8 @@ TEST(BattleRules, AnExchangeGivesFiveForOneBeforeTheCostsArePaid) {
 TEST(BattleRules, AClockEndedTurnPaysRandomCostsFromTheLargestKindAndDropsWhatItCannotPay) {
   Match match = duel({kSoak, kBlast, kStrike, kGuard});
   match.sides[0].energy = {1, 2, 0, 0};
-  // Soak takes its 2 random from Sigil, then Grit (a tie goes to the lower kind); Blast pays
-  // its Sigil and finds nothing left for its random unit, so it drops out.
+  // Soak takes its 2 random from KIDOU, then HAKUDA (a tie goes to the lower kind); Blast pays
+  // its KIDOU and finds nothing left for its random unit, so it drops out.
   const Match after = played(match, kFirst, Json::array({use(0, 0, 3), use(1, 1, 3)}));
   EXPECT_EQ(after.sides[0].energy, (std::array<long long, 4>{0, 1, 0, 0}));
   EXPECT_EQ(after.at(3).health, 95);
@@ -233,7 +233,7 @@ TEST(BattleRules, CooldownIncreasesAndEnergyDrain) {
   Match match = duel({kSlow, kSap, kStrike, kGuard});
   match = played(match, kFirst, Json::array({use(0, 0, 3), use(1, 1, 4)}));
   for (const auto& owned : match.at(3).skills) EXPECT_EQ(owned.cooldown, 1);
-  // 20 held, 1 Grit drained, then 3 of income when the second player's turn begins.
+  // 20 held, 1 HAKUDA drained, then 3 of income when the second player's turn begins.
   long long held = 0;
   for (const long long units : match.sides[1].energy) held += units;
   EXPECT_EQ(held, 20 - 1 + 3);

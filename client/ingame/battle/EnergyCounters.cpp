@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "ingame/battle/turn/EnergyKinds.h"
+
 namespace {
 
 // The boxes in pool order; the last shows the total.
@@ -31,7 +33,7 @@ EnergyCounters::EnergyCounters(QWidget* parent) : QWidget(parent) {
     box->setObjectName(QString::fromLatin1(kBoxes[k]));
     auto* inner = new QHBoxLayout(box);
     inner->setContentsMargins(4, 0, 4, 0);
-    auto* kind = new QLabel(QString::fromLatin1(kBoxes[k]), box);
+    auto* kind = new QLabel(QString::fromLatin1(k < kKinds ? energy_kinds::kNames[k] : "RANDOM"), box);
     kind->setObjectName(QStringLiteral("kind"));
     _amounts[k] = new QLabel(QStringLiteral("x0"), box);
     _amounts[k]->setObjectName(QStringLiteral("amount"));

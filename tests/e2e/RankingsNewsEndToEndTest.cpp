@@ -70,7 +70,7 @@ class RankingsNewsEndToEndTest : public QObject {
     QTest::mouseClick(lobby->findChild<QAbstractButton*>("Right"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return shownText(lobby, "Title").contains("Clans and the clan ladder"); }, kWait));
     QVERIFY(QTest::qWaitFor([&] { return !lobby->findChild<QAbstractButton*>("News3")->isHidden(); }, kWait));
-    QCOMPARE(lobby->findChild<QAbstractButton*>("News3")->toolTip(), QStringLiteral(">> [b]The lanterns are lit[/b]"));
+    QCOMPARE(lobby->findChild<QAbstractButton*>("News3")->toolTip(), QStringLiteral(">> The lanterns are lit"));
 
     // The new player leads the ladder of one.
     QWidget* ladder = lobby->findChild<QWidget*>("TopsInfo");

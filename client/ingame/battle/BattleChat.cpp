@@ -21,6 +21,9 @@ BattleChat::BattleChat(QWidget* parent) : QFrame(parent) {
   rows->addWidget(typeRow);
   _type = new QLineEdit(typeRow);
   _type->setObjectName(QStringLiteral("Type"));
+  // Focus only by a click: a closing panel passes its focus on, and the line's focus opens the
+  // text-entry box.
+  _type->setFocusPolicy(Qt::ClickFocus);
   (new QHBoxLayout(typeRow))->addWidget(_type);
   hide();
 }

@@ -16,6 +16,7 @@
 #include "ingame/battle/panels/UserCharacterPanel.h"
 #include "ingame/battle/turn/SkillOrderBar.h"
 #include "singletons/BattleManager.h"
+#include "window/TextEntryBox.h"
 #include "wire/CompactJson.h"
 
 Q_DECLARE_METATYPE(wire::Json)
@@ -23,6 +24,7 @@ Q_DECLARE_METATYPE(wire::Json)
 class SkillChoiceTest : public QObject {
   Q_OBJECT
  private slots:
+  void sendingTheTurnLeavesTheChatBoxShut();
   void pressableRule_data();
   void pressableRule();
   void targetPressRecordsTheUse_data();
@@ -406,4 +408,16 @@ void SkillChoiceTest::deathKeepsTheOtherChoicesAndTheExchange() {
 }
 
 QTEST_MAIN(SkillChoiceTest)
+// The round-over panel closing hands the focus on; the chat's line must not take it and open
+// the text-entry box after every turn.
+void SkillChoiceTest::sendingTheTurnLeavesTheChatBoxShut() {
+  BattleFixture battle;
+  battle.hold(stateWith({6, 0, 0, 0}, {skill(1, {0, 0, 0, 0, 1}, 8)}));
+  BattleScene& scene = battle.open();
+  scene.activateWindow();
+  endTurn(battle);
+  QVERIFY(BattleFixture::waitFor([&] { return !battle.bodiesOf(kAct).empty(); }));
+  QVERIFY(!scene.findChild<TextEntryBox*>(QStringLiteral("TextBox"))->isVisible());
+}
+
 #include "SkillChoiceTest.moc"

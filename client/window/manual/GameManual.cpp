@@ -16,7 +16,7 @@
 #include "singletons/LinkCode.h"
 #include "singletons/ParseText.h"
 #include "ui_GameManual.h"
-#include "window/AtlasPicture.h"
+#include "platform/AtlasPicture.h"
 #include "window/manual/ConceptScroll.h"
 #include "window/manual/ManualBrowser.h"
 #include "window/manual/OverviewPages.h"

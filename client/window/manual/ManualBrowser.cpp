@@ -16,7 +16,7 @@
 #include "singletons/ParseText.h"
 #include "platform/RichText.h"
 #include "ui_ManualBrowser.h"
-#include "window/AtlasPicture.h"
+#include "platform/AtlasPicture.h"
 #include "window/EnergyIcons.h"
 #include "window/TagFilterBoxes.h"
 #include "window/manual/ManualTile.h"

@@ -5,7 +5,7 @@
 #include "data/skills/Skill.h"
 #include "data/skills/Skills.h"
 #include "singletons/GlobalServices.h"
-#include "window/AtlasPicture.h"
+#include "platform/AtlasPicture.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "singletons/LoggedUser.h"
 #include "singletons/ParseText.h"
 #include "ui_Infobox.h"
-#include "window/AtlasPicture.h"
+#include "platform/AtlasPicture.h"
 #include "window/EnergyIcons.h"
 #include "window/WidgetEvents.h"
 

@@ -12,6 +12,7 @@
 #include "data/characters/FacePicture.h"
 #include "ingame/main/LobbyControls.h"
 #include "ingame/main/news/NewsBody.h"
+#include "platform/AtlasPicture.h"
 #include "platform/RichText.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/Requests.h"
@@ -33,10 +34,8 @@ QLabel* richLabel(QWidget* parent, const QString& objectName) {
 }
 
 QPixmap skillPicture(const Skill& skill) {
-  const QImage& atlas = services().skills().skillpics;
-  const QRect cell(skill.getSkillpicOffset(), QSize(kSkillPictureSize, kSkillPictureSize));
-  if (atlas.isNull() || !atlas.rect().contains(cell)) return {};
-  return QPixmap::fromImage(atlas.copy(cell));
+  return atlasPicture(services().skills().skillpics, skill.getSkillpicOffset(),
+                      QSize(kSkillPictureSize, kSkillPictureSize));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ingame/main/profile/AccountVideo.h"
 #include "ingame/main/profile/ProfileTexts.h"
 #include "ingame/main/user/TeamString.h"
+#include "platform/AtlasPicture.h"
 #include "singletons/GlobalServices.h"
 #include "wire/Level.h"
 
@@ -109,9 +110,8 @@ void PlayerCard::fill(const User& user) {
   const qint64 rank = user.getRank();
   const QPoint background = ProfileTexts::backgroundCell(rank);
   const QPoint render = ProfileTexts::renderCell(rank);
-  _background->setPixmap(_backgrounds.isNull() ? QPixmap()
-                                               : QPixmap::fromImage(_backgrounds.copy(QRect(background, kBackgroundCell))));
-  _render->setPixmap(_renders.isNull() ? QPixmap() : QPixmap::fromImage(_renders.copy(QRect(render, kRenderCell))));
+  _background->setPixmap(atlasPicture(_backgrounds, background, kBackgroundCell));
+  _render->setPixmap(atlasPicture(_renders, render, kRenderCell));
   _background->setProperty("cell", background);
   _render->setProperty("cell", render);
   _avatarVideo->show(user.getUserpic(), user.getHasImageType() == 2 ? user.getUserpicOgv() : std::nullopt);

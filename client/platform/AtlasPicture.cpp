@@ -1,4 +1,4 @@
-#include "window/AtlasPicture.h"
+#include "platform/AtlasPicture.h"
 
 #include <QRect>
 

@@ -2,12 +2,14 @@
 // What a screen may ask of the window frame, and nothing more: show or hide a top-bar button,
 // set the reload block, ask for another screen, open a frame panel, hear the surrender and the
 // missions panel's links, and set the frame's panels up for use (the manual, the quit dialog's
-// banner, the options and their account tab).
+// banner, the options and their account tab), and lend its file dialog.
 // The frame hands one to every screen it builds.
 #include <QObject>
 #include <QString>
 
 #include <functional>
+
+class SharedFileDialog;
 
 class FrameControls {
  public:
@@ -45,6 +47,8 @@ class FrameControls {
   virtual void readyOptions() = 0;
   // Selects the options' first tab and enables or disables their account tab.
   virtual void setAccountOptionsEnabled(bool enabled) = 0;
+  // The frame's one file dialog, for a FileDialogBorrower; a frame without one gives nothing.
+  virtual SharedFileDialog* sharedFileDialog() { return nullptr; }
 
  protected:
   ~FrameControls() = default;

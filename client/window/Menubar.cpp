@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -32,6 +31,7 @@
 #include "window/HotKeys.h"
 #include "window/MissionsListBar.h"
 #include "window/StyleSheet.h"
+#include "window/filedialog/SharedFileDialog.h"
 #include "window/options/ConfirmOptions.h"
 #include "window/options/Options.h"
 #include "window/scripts/TopBar.h"
@@ -89,12 +89,7 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   _confirmOptions = addPanel(new ConfirmOptions(*_options, ui->Menus), ui->Surrender);
   _exitGame = addPanel(new ExitGame(ui->Menus), ui->ResetAccount);
 
-  _fileDialog = new QFileDialog(ui->CenterContainer);
-  _fileDialog->setObjectName(QStringLiteral("FileDialog"));
-  _fileDialog->setWindowFlags(Qt::Widget);
-  _fileDialog->setOption(QFileDialog::DontUseNativeDialog);
-  _fileDialog->hide();
-  ui->CenterLayout->addWidget(_fileDialog);
+  _fileDialog = new SharedFileDialog(*ui->FileDialog, *ui->CenterContainer);
 
   FocusScope::mark(ui->ScreenHost);
   for (QWidget* panel : std::initializer_list<QWidget*>{_gameManual, _missionsListBar, _options, _confirmOptions,
@@ -153,7 +148,7 @@ void Menubar::connectControls() {
   // One main panel at a time: the options hide the others as they open.
   connect(_options, &Options::opening, this, [this] { hidePanels({_exitGame, ui->Surrender, _gameManual, _missionsListBar}); });
   connect(_missionsListBar, &MissionsListBar::refreshed, this, &Menubar::_on_Missions_pressed_done);
-  connect(_fileDialog, &QDialog::finished, this, &Menubar::_on_FileDialog_popup_hide);
+  connect(_fileDialog, &SharedFileDialog::popup_hide, this, &Menubar::_on_FileDialog_popup_hide);
 }
 
 // Screens
@@ -265,7 +260,9 @@ void Menubar::_input(const QKeyEvent& event) {
                                                     ui->PasswordChanged};
     for (QWidget* panel : escRow) {
       if (!shown(panel)) continue;
-      panel->hide();
+      // The file dialog is closed itself, so its borrower hears of it.
+      if (panel == ui->FileDialog) _fileDialog->close();
+      else panel->hide();
       hidSome = true;
     }
     if (!hidSome) _on_MenuButton_pressed();
@@ -373,7 +370,7 @@ void Menubar::_on_F5_pressed() {
 // Quit dialog
 
 void Menubar::_on_Close_pressed() {
-  ui->FileDialog->hide();
+  _fileDialog->close();
   _exitGame->show();
   hidePanels({_options, _confirmOptions, _gameManual, ui->Surrender, ui->ResetAccount, ui->PasswordChanged});
   _exitGame->showLogout(services().loggedUser().current_user != nullptr);
@@ -424,5 +421,5 @@ void Menubar::openOutsideLink(qint64 manualItem, const QString& settingLink) {
   QDesktopServices::openUrl(QUrl(link));
 }
 
-void Menubar::_on_FileDialog_popup_hide() { ui->FileDialog->hide(); }
+void Menubar::_on_FileDialog_popup_hide() { _fileDialog->hideOverlay(); }
 

@@ -27,7 +27,7 @@ class ExitGame;
 class GameManual;
 class MissionsListBar;
 class Options;
-class QFileDialog;
+class SharedFileDialog;
 class QKeyEvent;
 class TopBar;
 
@@ -64,6 +64,7 @@ class Menubar : public QWidget, public FrameControls {
   void refreshQuitBanner() override;
   void readyOptions() override;
   void setAccountOptionsEnabled(bool enabled) override;
+  SharedFileDialog* sharedFileDialog() override { return _fileDialog; }
 
   Options* get_options() const { return _options; }
   GameManual* gameManual() const { return _gameManual; }
@@ -127,7 +128,7 @@ class Menubar : public QWidget, public FrameControls {
   Options* _options;
   ConfirmOptions* _confirmOptions;
   ExitGame* _exitGame;
-  QFileDialog* _fileDialog;
+  SharedFileDialog* _fileDialog;
   ScreenRegistry _screens;
   QPointer<QWidget> _screen;
   QString _screenId;

@@ -4,7 +4,11 @@
 // with the experience the server gives, and after confirming, the lobby shows the record the
 // server holds. On a server whose match clock runs fast, a turn its player leaves silent for
 // 90 s is passed by the other's nudge. A skill the player aims, pays and sends through the
-// round-over panel is played by the server.
+// round-over panel is played by the server. A whole ladder match is played to its end through
+// the first client's screens, and each side sees the result the server's records hold.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +27,7 @@
 #include "ingame/battle/panels/CharacterPanel.h"
 #include "ingame/battle/panels/SkillButton.h"
 #include "ingame/battle/panels/UserCharacterPanel.h"
+#include "ingame/battle/turn/SkillOrderBar.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
 #include "wire/CompactJson.h"
@@ -102,6 +107,110 @@ class ClientProcess {
   int _views = 0;
 };
 
+// What a lobby's summary shows of a record, the rank by its name in the pack.
+bool lobbyShows(const wire::Json& view, const wire::Json& record) {
+  QFile file(QStringLiteral(TRIAD_CONTENT_PACK "/catalog/ranks.json"));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  std::string rank;
+  for (const wire::Json& entry : wire::parse(file.readAll().toStdString())) {
+    if (entry["id_rank"] == record["rank"]) rank = QString::fromStdString(entry["names"]["en"]).toUpper().toStdString();
+  }
+  return view.value("screen", "") == "MainPage" && view.value("ratio", "") == ratioOf(record) &&
+         view.value("level", "") == std::to_string(wire::level(record["xp"].get<long long>())) &&
+         !rank.empty() && view.value("rank", "") == rank;
+}
+
+// The rank of a level: five levels a rank, up to ten.
+long long rankOfLevel(long long level) { return std::min<long long>((level - 1) / 5 + 1, 10); }
+
+const char* const kKinds[] = {"Taijutsu", "Bloodline", "Ninjutsu", "Genjutsu"};
+
+QPushButton* kindControl(QWidget* panel, int kind, const char* name) {
+  return panel->findChild<QWidget*>("Controllers")->findChild<QWidget*>(kKinds[kind])->findChild<QPushButton*>(name);
+}
+
+// What the played turns went through.
+struct Played {
+  int turns = 0;
+  bool exchanged = false;
+  bool randomPaid = false;
+  bool reordered = false;
+};
+
+// One own turn through the screen: five free energy are exchanged once in the match for one
+// of the kind held least; each character aims its first pressable skill that marks a living
+// enemy, skills with a random cost first; with two uses or more the first is dragged one place
+// later in the order bar; the random costs are paid with what is free, and the turn confirmed.
+void playOwnTurn(BattleScene& scene, Played& played) {
+  const auto click = [](QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); };
+  if (!played.exchanged && scene.turn().chakra_pool()[4] >= 5) {
+    const ChakraPool before = scene.turn().chakra_pool();
+    click(scene.findChild<QWidget*>("ExchangeChakra"));
+    QWidget* exchange = scene.findChild<QWidget*>("ChakraExchange");
+    QVERIFY(exchange->isVisible());
+    const int wanted = int(std::min_element(before.begin(), before.begin() + 4) - before.begin());
+    click(exchange->findChild<QWidget*>("Chakras")->findChild<QPushButton*>(kKinds[wanted]));
+    ChakraPool kept = before;
+    long long offered = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+      for (; kept[kind] > 0 && offered < 5; --kept[kind], ++offered) click(kindControl(exchange, kind, "Plus"));
+    }
+    click(exchange->findChild<QPushButton*>("Exchange"));
+    QVERIFY(!exchange->isVisible());
+    ++kept[wanted];
+    kept[4] = before[4] - 4;
+    QCOMPARE(scene.turn().chakra_pool(), kept);
+    played.exchanged = true;
+  }
+  for (int index = 0; index < 3; ++index) {
+    auto& panel = dynamic_cast<UserCharacterPanel&>(scene.panel(index));
+    std::vector<int> tried{0, 1, 2, 3};
+    std::stable_sort(tried.begin(), tried.end(), [&](int a, int b) {
+      return panel.skill(a).skill_chakra_cost[4] > panel.skill(b).skill_chakra_cost[4];
+    });
+    bool chosen = false;
+    for (const int slot : tried) {
+      if (chosen || panel.skill(slot).locked()) continue;
+      click(&panel.skill(slot));
+      for (int target = 3; target < 6 && !chosen; ++target) {
+        auto* marker = scene.panel(target).findChild<QPushButton*>("Target");
+        if (!marker->isVisible()) continue;
+        click(marker);
+        chosen = true;
+      }
+    }
+  }
+  const std::size_t uses = scene.turn().skill_list().size();
+  const bool random = scene.turn().debt_pool()[4] > 0;
+  click(scene.findChild<QWidget*>("PressWhenReady"));
+  QWidget* roundOver = scene.findChild<QWidget*>("RoundOver");
+  QVERIFY(roundOver->isVisible());
+  if (uses >= 2) {
+    const wire::Json first = scene.turn().skill_list()[0].action;
+    const wire::Json second = scene.turn().skill_list()[1].action;
+    QPointer<SkillOrderIcon> icon = roundOver->findChild<SkillOrderBar*>()->icons()[0];
+    QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(icon, QPoint(60, 20));
+    if (icon) QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(60, 20));
+    QCOMPARE(scene.turn().skill_list()[0].action, second);
+    QCOMPARE(scene.turn().skill_list()[1].action, first);
+    played.reordered = true;
+  }
+  long long owed = scene.turn().debt_pool()[4];
+  for (int kind = 0; kind < 4; ++kind) {
+    for (long long n = 0; n < scene.turn().chakra_pool()[kind] && owed > 0; ++n, --owed) {
+      click(kindControl(roundOver, kind, "Plus"));
+    }
+  }
+  QCOMPARE(owed, 0);
+  const QString choose = roundOver->findChild<QLabel*>("Choose")->property("markup").toString();
+  QCOMPARE(choose, QStringLiteral("[center]CHOOSE [color=#ade06e]0[/color] RANDOM REIATSU(S)[/center]"));
+  click(roundOver->findChild<QPushButton*>("Confirm"));
+  QVERIFY(!roundOver->isVisible());
+  played.randomPaid = played.randomPaid || random;
+  ++played.turns;
+}
+
 }  // namespace
 
 class BattleEndToEndTest : public QObject {
@@ -111,6 +220,7 @@ class BattleEndToEndTest : public QObject {
   void bothPlayersPlayTheSameMatch();
   void silentTurnIsPassedByTheNudge();
   void aimedSkillIsPlayedByTheServer();
+  void ladderMatchIsPlayedToItsEnd();
 
  private:
   // The server with its flags, two players with teams, and a match of the kind between them.
@@ -193,12 +303,8 @@ void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   const wire::Json secondRecord = recordOf(_second);
   QCOMPARE(firstRecord["lose"], 1);
   QCOMPARE(secondRecord["win"], 1);
-  const auto shows = [](const wire::Json& view, const wire::Json& record) {
-    return view.value("screen", "") == "MainPage" && view.value("ratio", "") == ratioOf(record) &&
-           view.value("level", "") == std::to_string(wire::level(record["xp"].get<long long>()));
-  };
-  QVERIFY2(QTest::qWaitFor([&] { return shows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
-  QVERIFY2(QTest::qWaitFor([&] { return shows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
 }
 
 // With the match clock 30 times as fast, 90 s of the silent player's turn go by in 3 s.
@@ -291,6 +397,87 @@ void BattleEndToEndTest::aimedSkillIsPlayedByTheServer() {
     }
   }
   QVERIFY2(marked, qPrintable(QString::fromStdString(wire::compact(state))));
+}
+
+// The first player's client plays every own turn through its screens until the opponent's team
+// has fallen; the second client passes its turns. Both see the result with the experience the
+// server gives and the levels and ranks it leads to; after confirming, each lobby shows the
+// record the server holds.
+void BattleEndToEndTest::ladderMatchIsPlayedToItsEnd() {
+  startMatch({}, QStringLiteral("ranked"));
+  BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  ClientProcess theirs;
+  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+  const wire::Json match = _first.matchState()["id_match"];
+  BattleScene& scene = *mine.scene();
+
+  Played played;
+  wire::Json mineDone = -1;
+  wire::Json theirsDone = -1;
+  const auto ownTurn = [&] { return mine.view()["ready"] == "PRESS WHEN READY" && mine.view()["turn"] != mineDone; };
+  const auto theirTurn = [&] {
+    return theirs.view().value("ready", "") == "PRESS WHEN READY" && theirs.view()["turn"] != theirsDone;
+  };
+  QElapsedTimer elapsed;
+  elapsed.start();
+  // Three enemies of 100 health fall within some twenty own turns.
+  for (int turn = 0; turn < 60 && mine.view()["result"] == "" && elapsed.elapsed() < 200000; ++turn) {
+    QVERIFY2(QTest::qWaitFor([&] { return mine.view()["result"] != "" || ownTurn() || theirTurn(); }, kWait),
+             mine.view().dump().c_str());
+    if (mine.view()["result"] != "") break;
+    if (ownTurn()) {
+      mineDone = mine.view()["turn"];
+      playOwnTurn(scene, played);
+      if (QTest::currentTestFailed()) return;
+    } else {
+      theirsDone = theirs.view()["turn"];
+      theirs.send("pass");
+    }
+  }
+  QVERIFY2(QTest::qWaitFor([&] { return mine.view()["result"] == "Win"; }, kWait), mine.view().dump().c_str());
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("result", "") == "Lose"; }, kWait));
+  QVERIFY(played.exchanged);
+  QVERIFY(played.randomPaid);
+  QVERIFY(played.reordered);
+  qInfo("%d own turns played", played.turns);
+
+  // The texts carry the server's experience, and the level and rank lines that follow from it
+  // for two players who start at 0 experience.
+  const QStringList status =
+      _first.post("battle/matchmaking/match_status/",
+                  {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", _first.sk}})
+          .split('|');
+  QCOMPARE(status.size(), 3);
+  QCOMPARE(status[0].toLongLong(), _first.id);
+  const wire::Json won = mine.view();
+  const wire::Json lost = theirs.view();
+  QVERIFY(QString::fromStdString(won["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
+  QVERIFY(QString::fromStdString(lost["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
+  QCOMPARE(QString::fromStdString(won["opponent"]), kSecond);
+  QCOMPARE(QString::fromStdString(lost["opponent"]), kFirst);
+  const QString wonText = QString::fromStdString(won["text"]);
+  const QString lostText = QString::fromStdString(lost["text"]);
+  QVERIFY2(wonText.contains("YOU HAVE GAINED " + status[1] + "XP"), qPrintable(wonText));
+  QVERIFY2(lostText.contains("YOU HAVE LOST " + status[2] + "XP"), qPrintable(lostText));
+  const long long level = wire::level(status[1].toLongLong());
+  QCOMPARE(wonText.contains("YOU HAVE ASCENDED TO LEVEL " + QString::number(level)), level > 1);
+  QCOMPARE(wonText.contains("YOU CAN NOW BE CALLED"), rankOfLevel(level) > 1);
+  QVERIFY2(!lostText.contains("DESCENDED") && !lostText.contains("YOU ARE NOW CALLED"), qPrintable(lostText));
+
+  QVERIFY(mine.confirmResult());
+  theirs.send("confirm");
+  const wire::Json firstRecord = recordOf(_first);
+  const wire::Json secondRecord = recordOf(_second);
+  QCOMPARE(firstRecord["win"], 1);
+  QCOMPARE(firstRecord["xp"].get<long long>(), status[1].toLongLong());
+  QCOMPARE(firstRecord["rank"].get<long long>(), rankOfLevel(level));
+  QCOMPARE(secondRecord["lose"], 1);
+  QCOMPARE(secondRecord["xp"], 0);
+  QCOMPARE(secondRecord["rank"], 1);
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
 }
 
 QTEST_MAIN(BattleEndToEndTest)

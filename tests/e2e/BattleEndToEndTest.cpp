@@ -107,6 +107,33 @@ class ClientProcess {
   int _views = 0;
 };
 
+// One side of a result: what its client shows, and who it is.
+struct Side {
+  wire::Json view;
+  qint64 id;
+  QString name;
+};
+
+// The server names the winner of the ladder match, with the experience the winner gained and
+// the loser lost (status); each side's panel shows its result against the other with them.
+void checkLadderResult(HttpPlayer& asking, const wire::Json& match, const Side& won, const Side& lost,
+                       QStringList& status) {
+  status = asking
+               .post("battle/matchmaking/match_status/",
+                     {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", asking.sk}})
+               .split('|');
+  QCOMPARE(status.size(), 3);
+  QCOMPARE(status[0].toLongLong(), won.id);
+  QVERIFY(QString::fromStdString(won.view["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
+  QVERIFY(QString::fromStdString(lost.view["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
+  QCOMPARE(QString::fromStdString(won.view["opponent"]), lost.name);
+  QCOMPARE(QString::fromStdString(lost.view["opponent"]), won.name);
+  QVERIFY2(QString::fromStdString(won.view["text"]).contains("YOU HAVE GAINED " + status[1] + "XP"),
+           won.view["text"].dump().c_str());
+  QVERIFY2(QString::fromStdString(lost.view["text"]).contains("YOU HAVE LOST " + status[2] + "XP"),
+           lost.view["text"].dump().c_str());
+}
+
 // What a lobby's summary shows of a record, the rank by its name in the pack.
 bool lobbyShows(const wire::Json& view, const wire::Json& record) {
   QFile file(QStringLiteral(TRIAD_CONTENT_PACK "/catalog/ranks.json"));
@@ -225,6 +252,8 @@ class BattleEndToEndTest : public QObject {
  private:
   // The server with its flags, two players with teams, and a match of the kind between them.
   void startMatch(const QStringList& serverFlags, const QString& kind);
+  // The first player's client here and the second's in its process, both on the match.
+  void openBoth(BattleClient& mine, ClientProcess& theirs);
 
   std::unique_ptr<LocalServer> _world;
   HttpPlayer _first;
@@ -248,13 +277,18 @@ void BattleEndToEndTest::startMatch(const QStringList& serverFlags, const QStrin
   QCOMPARE(_second.enter(kind, 0), QStringLiteral("CREATING MATCH"));
 }
 
+void BattleEndToEndTest::openBoth(BattleClient& mine, ClientProcess& theirs) {
+  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+}
+
 void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   startMatch({}, QStringLiteral("ranked"));
   BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   ClientProcess theirs;
-  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
-  QVERIFY(mine.openMatch(sessionOf(_first)));
-  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+  openBoth(mine, theirs);
+  if (QTest::currentTestFailed()) return;
 
   // Each sees its own team below and the other's above: one's own team is the other's enemy.
   const wire::Json here = mine.view();
@@ -281,20 +315,9 @@ void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   QVERIFY(QTest::qWaitFor([&] { return ended.count() == 1; }, kWait));
   QVERIFY(QTest::qWaitFor([&] { return mine.view().value("result", "") == "Lose"; }, kWait));
   QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("result", "") == "Win"; }, kWait));
-  const QStringList status =
-      _first.post("battle/matchmaking/match_status/",
-                  {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", _first.sk}})
-          .split('|');
-  QCOMPARE(status.size(), 3);
-  QCOMPARE(status[0].toLongLong(), _second.id);
-  const wire::Json lost = mine.view();
-  const wire::Json won = theirs.view();
-  QVERIFY(QString::fromStdString(lost["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
-  QVERIFY(QString::fromStdString(won["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
-  QCOMPARE(QString::fromStdString(lost["opponent"]), kSecond);
-  QCOMPARE(QString::fromStdString(won["opponent"]), kFirst);
-  QVERIFY2(QString::fromStdString(lost["text"]).contains("YOU HAVE LOST " + status[2] + "XP"), lost["text"].dump().c_str());
-  QVERIFY2(QString::fromStdString(won["text"]).contains("YOU HAVE GAINED " + status[1] + "XP"), won["text"].dump().c_str());
+  QStringList status;
+  checkLadderResult(_first, match, {theirs.view(), _second.id, kSecond}, {mine.view(), _first.id, kFirst}, status);
+  if (QTest::currentTestFailed()) return;
 
   // Confirming goes back to the lobby, which shows the record the server holds.
   QVERIFY(mine.confirmResult());
@@ -407,9 +430,8 @@ void BattleEndToEndTest::ladderMatchIsPlayedToItsEnd() {
   startMatch({}, QStringLiteral("ranked"));
   BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   ClientProcess theirs;
-  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
-  QVERIFY(mine.openMatch(sessionOf(_first)));
-  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+  openBoth(mine, theirs);
+  if (QTest::currentTestFailed()) return;
   const wire::Json match = _first.matchState()["id_match"];
   BattleScene& scene = *mine.scene();
 
@@ -445,22 +467,11 @@ void BattleEndToEndTest::ladderMatchIsPlayedToItsEnd() {
 
   // The texts carry the server's experience, and the level and rank lines that follow from it
   // for two players who start at 0 experience.
-  const QStringList status =
-      _first.post("battle/matchmaking/match_status/",
-                  {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", _first.sk}})
-          .split('|');
-  QCOMPARE(status.size(), 3);
-  QCOMPARE(status[0].toLongLong(), _first.id);
-  const wire::Json won = mine.view();
-  const wire::Json lost = theirs.view();
-  QVERIFY(QString::fromStdString(won["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
-  QVERIFY(QString::fromStdString(lost["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
-  QCOMPARE(QString::fromStdString(won["opponent"]), kSecond);
-  QCOMPARE(QString::fromStdString(lost["opponent"]), kFirst);
-  const QString wonText = QString::fromStdString(won["text"]);
-  const QString lostText = QString::fromStdString(lost["text"]);
-  QVERIFY2(wonText.contains("YOU HAVE GAINED " + status[1] + "XP"), qPrintable(wonText));
-  QVERIFY2(lostText.contains("YOU HAVE LOST " + status[2] + "XP"), qPrintable(lostText));
+  QStringList status;
+  checkLadderResult(_first, match, {mine.view(), _first.id, kFirst}, {theirs.view(), _second.id, kSecond}, status);
+  if (QTest::currentTestFailed()) return;
+  const QString wonText = QString::fromStdString(mine.view()["text"]);
+  const QString lostText = QString::fromStdString(theirs.view()["text"]);
   const long long level = wire::level(status[1].toLongLong());
   QCOMPARE(wonText.contains("YOU HAVE ASCENDED TO LEVEL " + QString::number(level)), level > 1);
   QCOMPARE(wonText.contains("YOU CAN NOW BE CALLED"), rankOfLevel(level) > 1);

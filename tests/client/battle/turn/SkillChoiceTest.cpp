@@ -4,6 +4,7 @@
 // and a character that dies leaves the other choices and the exchange in place.
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -487,6 +488,14 @@ void SkillChoiceTest::enterAndEscOnTheExchange() {
   QWidget* layer = menuPart(scene, "Menus");
   click(scene, "TurnManager", "ExchangeChakra");
   QVERIFY(exchange->isVisible());
+  {
+    // While a panel above the layer holds the keyboard, the keys are its own.
+    QLineEdit above(scene.window());
+    above.show();
+    above.setFocus();
+    key(scene, Qt::Key_Escape);
+    QVERIFY(exchange->isVisible());
+  }
   key(scene, Qt::Key_Escape);
   QVERIFY(!layer->isVisible());
   QVERIFY(!scene.turn().exchanged());

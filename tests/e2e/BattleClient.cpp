@@ -67,6 +67,16 @@ bool BattleClient::confirmResult() {
   return false;
 }
 
+bool BattleClient::passTurn() {
+  BattleScene* battle = scene();
+  if (battle == nullptr) return false;
+  QTest::mouseClick(battle->findChild<QWidget*>(QStringLiteral("PressWhenReady")), Qt::LeftButton);
+  auto* roundOver = battle->findChild<QWidget*>(QStringLiteral("RoundOver"));
+  if (roundOver == nullptr || !roundOver->isVisible()) return false;
+  QTest::mouseClick(roundOver->findChild<QAbstractButton*>(QStringLiteral("Confirm")), Qt::LeftButton);
+  return !roundOver->isVisible();
+}
+
 namespace {
 
 std::string plainText(const QWidget* parent, const char* label) {
@@ -86,6 +96,7 @@ wire::Json BattleClient::view() const {
     if (QWidget* lobby = _frame->currentScreen()) {
       seen["ratio"] = plainText(lobby, "UserRatio");
       seen["level"] = plainText(lobby, "Level");
+      seen["rank"] = plainText(lobby, "UserRank");
     }
     return seen;
   }

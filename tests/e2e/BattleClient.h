@@ -28,10 +28,12 @@ class BattleClient {
   bool surrender();
   // Presses the shown result panel's confirm button.
   bool confirmResult();
+  // Ends the own turn with nothing chosen: Press When Ready, then the round-over's Confirm.
+  bool passTurn();
   // {"screen", and on the battle screen "loaded", "own" and "enemy" (the characters' names
   // in panel order), "ownBelow", "clock" (seconds left), "ready" (the turn label), "turn",
   // "result" ("Win", "Lose" or "") with the panel's "headline", "opponent" and "text" (plain text);
-  // on the lobby "ratio" and "level" as the player's summary shows them}.
+  // on the lobby "ratio", "level" and "rank" as the player's summary shows them}.
   wire::Json view() const;
 
  private:

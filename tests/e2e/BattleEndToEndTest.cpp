@@ -4,7 +4,11 @@
 // with the experience the server gives, and after confirming, the lobby shows the record the
 // server holds. On a server whose match clock runs fast, a turn its player leaves silent for
 // 90 s is passed by the other's nudge. A skill the player aims, pays and sends through the
-// round-over panel is played by the server.
+// round-over panel is played by the server. A whole ladder match is played to its end through
+// the first client's screens, and each side sees the result the server's records hold.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +27,7 @@
 #include "ingame/battle/panels/CharacterPanel.h"
 #include "ingame/battle/panels/SkillButton.h"
 #include "ingame/battle/panels/UserCharacterPanel.h"
+#include "ingame/battle/turn/SkillOrderBar.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
 #include "wire/CompactJson.h"
@@ -102,6 +107,137 @@ class ClientProcess {
   int _views = 0;
 };
 
+// One side of a result: what its client shows, and who it is.
+struct Side {
+  wire::Json view;
+  qint64 id;
+  QString name;
+};
+
+// The server names the winner of the ladder match, with the experience the winner gained and
+// the loser lost (status); each side's panel shows its result against the other with them.
+void checkLadderResult(HttpPlayer& asking, const wire::Json& match, const Side& won, const Side& lost,
+                       QStringList& status) {
+  status = asking
+               .post("battle/matchmaking/match_status/",
+                     {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", asking.sk}})
+               .split('|');
+  QCOMPARE(status.size(), 3);
+  QCOMPARE(status[0].toLongLong(), won.id);
+  QVERIFY(QString::fromStdString(won.view["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
+  QVERIFY(QString::fromStdString(lost.view["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
+  QCOMPARE(QString::fromStdString(won.view["opponent"]), lost.name);
+  QCOMPARE(QString::fromStdString(lost.view["opponent"]), won.name);
+  QVERIFY2(QString::fromStdString(won.view["text"]).contains("YOU HAVE GAINED " + status[1] + "XP"),
+           won.view["text"].dump().c_str());
+  QVERIFY2(QString::fromStdString(lost.view["text"]).contains("YOU HAVE LOST " + status[2] + "XP"),
+           lost.view["text"].dump().c_str());
+}
+
+// What a lobby's summary shows of a record, the rank by its name in the pack.
+bool lobbyShows(const wire::Json& view, const wire::Json& record) {
+  QFile file(QStringLiteral(TRIAD_CONTENT_PACK "/catalog/ranks.json"));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  std::string rank;
+  for (const wire::Json& entry : wire::parse(file.readAll().toStdString())) {
+    if (entry["id_rank"] == record["rank"]) rank = QString::fromStdString(entry["names"]["en"]).toUpper().toStdString();
+  }
+  return view.value("screen", "") == "MainPage" && view.value("ratio", "") == ratioOf(record) &&
+         view.value("level", "") == std::to_string(wire::level(record["xp"].get<long long>())) &&
+         !rank.empty() && view.value("rank", "") == rank;
+}
+
+// The rank of a level: five levels a rank, up to ten.
+long long rankOfLevel(long long level) { return std::min<long long>((level - 1) / 5 + 1, 10); }
+
+const char* const kKinds[] = {"Taijutsu", "Bloodline", "Ninjutsu", "Genjutsu"};
+
+QPushButton* kindControl(QWidget* panel, int kind, const char* name) {
+  return panel->findChild<QWidget*>("Controllers")->findChild<QWidget*>(kKinds[kind])->findChild<QPushButton*>(name);
+}
+
+// What the played turns went through.
+struct Played {
+  int turns = 0;
+  bool exchanged = false;
+  bool randomPaid = false;
+  bool reordered = false;
+};
+
+// One own turn through the screen: five free energy are exchanged once in the match for one
+// of the kind held least; each character aims its first pressable skill that marks a living
+// enemy, skills with a random cost first; with two uses or more the first is dragged one place
+// later in the order bar; the random costs are paid with what is free, and the turn confirmed.
+void playOwnTurn(BattleScene& scene, Played& played) {
+  const auto click = [](QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); };
+  if (!played.exchanged && scene.turn().chakra_pool()[4] >= 5) {
+    const ChakraPool before = scene.turn().chakra_pool();
+    click(scene.findChild<QWidget*>("ExchangeChakra"));
+    QWidget* exchange = scene.findChild<QWidget*>("ChakraExchange");
+    QVERIFY(exchange->isVisible());
+    const int wanted = int(std::min_element(before.begin(), before.begin() + 4) - before.begin());
+    click(exchange->findChild<QWidget*>("Chakras")->findChild<QPushButton*>(kKinds[wanted]));
+    ChakraPool kept = before;
+    long long offered = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+      for (; kept[kind] > 0 && offered < 5; --kept[kind], ++offered) click(kindControl(exchange, kind, "Plus"));
+    }
+    click(exchange->findChild<QPushButton*>("Exchange"));
+    QVERIFY(!exchange->isVisible());
+    ++kept[wanted];
+    kept[4] = before[4] - 4;
+    QCOMPARE(scene.turn().chakra_pool(), kept);
+    played.exchanged = true;
+  }
+  for (int index = 0; index < 3; ++index) {
+    auto& panel = dynamic_cast<UserCharacterPanel&>(scene.panel(index));
+    std::vector<int> tried{0, 1, 2, 3};
+    std::stable_sort(tried.begin(), tried.end(), [&](int a, int b) {
+      return panel.skill(a).skill_chakra_cost[4] > panel.skill(b).skill_chakra_cost[4];
+    });
+    bool chosen = false;
+    for (const int slot : tried) {
+      if (chosen || panel.skill(slot).locked()) continue;
+      click(&panel.skill(slot));
+      for (int target = 3; target < 6 && !chosen; ++target) {
+        auto* marker = scene.panel(target).findChild<QPushButton*>("Target");
+        if (!marker->isVisible()) continue;
+        click(marker);
+        chosen = true;
+      }
+    }
+  }
+  const std::size_t uses = scene.turn().skill_list().size();
+  const bool random = scene.turn().debt_pool()[4] > 0;
+  click(scene.findChild<QWidget*>("PressWhenReady"));
+  QWidget* roundOver = scene.findChild<QWidget*>("RoundOver");
+  QVERIFY(roundOver->isVisible());
+  if (uses >= 2) {
+    const wire::Json first = scene.turn().skill_list()[0].action;
+    const wire::Json second = scene.turn().skill_list()[1].action;
+    QPointer<SkillOrderIcon> icon = roundOver->findChild<SkillOrderBar*>()->icons()[0];
+    QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(icon, QPoint(60, 20));
+    if (icon) QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(60, 20));
+    QCOMPARE(scene.turn().skill_list()[0].action, second);
+    QCOMPARE(scene.turn().skill_list()[1].action, first);
+    played.reordered = true;
+  }
+  long long owed = scene.turn().debt_pool()[4];
+  for (int kind = 0; kind < 4; ++kind) {
+    for (long long n = 0; n < scene.turn().chakra_pool()[kind] && owed > 0; ++n, --owed) {
+      click(kindControl(roundOver, kind, "Plus"));
+    }
+  }
+  QCOMPARE(owed, 0);
+  const QString choose = roundOver->findChild<QLabel*>("Choose")->property("markup").toString();
+  QCOMPARE(choose, QStringLiteral("[center]CHOOSE [color=#ade06e]0[/color] RANDOM REIATSU(S)[/center]"));
+  click(roundOver->findChild<QPushButton*>("Confirm"));
+  QVERIFY(!roundOver->isVisible());
+  played.randomPaid = played.randomPaid || random;
+  ++played.turns;
+}
+
 }  // namespace
 
 class BattleEndToEndTest : public QObject {
@@ -111,10 +247,13 @@ class BattleEndToEndTest : public QObject {
   void bothPlayersPlayTheSameMatch();
   void silentTurnIsPassedByTheNudge();
   void aimedSkillIsPlayedByTheServer();
+  void ladderMatchIsPlayedToItsEnd();
 
  private:
   // The server with its flags, two players with teams, and a match of the kind between them.
   void startMatch(const QStringList& serverFlags, const QString& kind);
+  // The first player's client here and the second's in its process, both on the match.
+  void openBoth(BattleClient& mine, ClientProcess& theirs);
 
   std::unique_ptr<LocalServer> _world;
   HttpPlayer _first;
@@ -138,13 +277,18 @@ void BattleEndToEndTest::startMatch(const QStringList& serverFlags, const QStrin
   QCOMPARE(_second.enter(kind, 0), QStringLiteral("CREATING MATCH"));
 }
 
+void BattleEndToEndTest::openBoth(BattleClient& mine, ClientProcess& theirs) {
+  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+}
+
 void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   startMatch({}, QStringLiteral("ranked"));
   BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   ClientProcess theirs;
-  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
-  QVERIFY(mine.openMatch(sessionOf(_first)));
-  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+  openBoth(mine, theirs);
+  if (QTest::currentTestFailed()) return;
 
   // Each sees its own team below and the other's above: one's own team is the other's enemy.
   const wire::Json here = mine.view();
@@ -171,20 +315,9 @@ void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   QVERIFY(QTest::qWaitFor([&] { return ended.count() == 1; }, kWait));
   QVERIFY(QTest::qWaitFor([&] { return mine.view().value("result", "") == "Lose"; }, kWait));
   QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("result", "") == "Win"; }, kWait));
-  const QStringList status =
-      _first.post("battle/matchmaking/match_status/",
-                  {{"match_id", match}, {"check_winner", true}, {"match_type", 0}, {"sk", _first.sk}})
-          .split('|');
-  QCOMPARE(status.size(), 3);
-  QCOMPARE(status[0].toLongLong(), _second.id);
-  const wire::Json lost = mine.view();
-  const wire::Json won = theirs.view();
-  QVERIFY(QString::fromStdString(lost["headline"]).contains("YOU HAVE LOST A LADDER BATTLE AGAINST"));
-  QVERIFY(QString::fromStdString(won["headline"]).contains("YOU HAVE WON A LADDER BATTLE AGAINST"));
-  QCOMPARE(QString::fromStdString(lost["opponent"]), kSecond);
-  QCOMPARE(QString::fromStdString(won["opponent"]), kFirst);
-  QVERIFY2(QString::fromStdString(lost["text"]).contains("YOU HAVE LOST " + status[2] + "XP"), lost["text"].dump().c_str());
-  QVERIFY2(QString::fromStdString(won["text"]).contains("YOU HAVE GAINED " + status[1] + "XP"), won["text"].dump().c_str());
+  QStringList status;
+  checkLadderResult(_first, match, {theirs.view(), _second.id, kSecond}, {mine.view(), _first.id, kFirst}, status);
+  if (QTest::currentTestFailed()) return;
 
   // Confirming goes back to the lobby, which shows the record the server holds.
   QVERIFY(mine.confirmResult());
@@ -193,12 +326,8 @@ void BattleEndToEndTest::bothPlayersPlayTheSameMatch() {
   const wire::Json secondRecord = recordOf(_second);
   QCOMPARE(firstRecord["lose"], 1);
   QCOMPARE(secondRecord["win"], 1);
-  const auto shows = [](const wire::Json& view, const wire::Json& record) {
-    return view.value("screen", "") == "MainPage" && view.value("ratio", "") == ratioOf(record) &&
-           view.value("level", "") == std::to_string(wire::level(record["xp"].get<long long>()));
-  };
-  QVERIFY2(QTest::qWaitFor([&] { return shows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
-  QVERIFY2(QTest::qWaitFor([&] { return shows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
 }
 
 // With the match clock 30 times as fast, 90 s of the silent player's turn go by in 3 s.
@@ -291,6 +420,75 @@ void BattleEndToEndTest::aimedSkillIsPlayedByTheServer() {
     }
   }
   QVERIFY2(marked, qPrintable(QString::fromStdString(wire::compact(state))));
+}
+
+// The first player's client plays every own turn through its screens until the opponent's team
+// has fallen; the second client passes its turns. Both see the result with the experience the
+// server gives and the levels and ranks it leads to; after confirming, each lobby shows the
+// record the server holds.
+void BattleEndToEndTest::ladderMatchIsPlayedToItsEnd() {
+  startMatch({}, QStringLiteral("ranked"));
+  BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  ClientProcess theirs;
+  openBoth(mine, theirs);
+  if (QTest::currentTestFailed()) return;
+  const wire::Json match = _first.matchState()["id_match"];
+  BattleScene& scene = *mine.scene();
+
+  Played played;
+  wire::Json mineDone = -1;
+  wire::Json theirsDone = -1;
+  const auto ownTurn = [&] { return mine.view()["ready"] == "PRESS WHEN READY" && mine.view()["turn"] != mineDone; };
+  const auto theirTurn = [&] {
+    return theirs.view().value("ready", "") == "PRESS WHEN READY" && theirs.view()["turn"] != theirsDone;
+  };
+  QElapsedTimer elapsed;
+  elapsed.start();
+  // Three enemies of 100 health fall within some twenty own turns.
+  for (int turn = 0; turn < 60 && mine.view()["result"] == "" && elapsed.elapsed() < 200000; ++turn) {
+    QVERIFY2(QTest::qWaitFor([&] { return mine.view()["result"] != "" || ownTurn() || theirTurn(); }, kWait),
+             mine.view().dump().c_str());
+    if (mine.view()["result"] != "") break;
+    if (ownTurn()) {
+      mineDone = mine.view()["turn"];
+      playOwnTurn(scene, played);
+      if (QTest::currentTestFailed()) return;
+    } else {
+      theirsDone = theirs.view()["turn"];
+      theirs.send("pass");
+    }
+  }
+  QVERIFY2(QTest::qWaitFor([&] { return mine.view()["result"] == "Win"; }, kWait), mine.view().dump().c_str());
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("result", "") == "Lose"; }, kWait));
+  QVERIFY(played.exchanged);
+  QVERIFY(played.randomPaid);
+  QVERIFY(played.reordered);
+  qInfo("%d own turns played", played.turns);
+
+  // The texts carry the server's experience, and the level and rank lines that follow from it
+  // for two players who start at 0 experience.
+  QStringList status;
+  checkLadderResult(_first, match, {mine.view(), _first.id, kFirst}, {theirs.view(), _second.id, kSecond}, status);
+  if (QTest::currentTestFailed()) return;
+  const QString wonText = QString::fromStdString(mine.view()["text"]);
+  const QString lostText = QString::fromStdString(theirs.view()["text"]);
+  const long long level = wire::level(status[1].toLongLong());
+  QCOMPARE(wonText.contains("YOU HAVE ASCENDED TO LEVEL " + QString::number(level)), level > 1);
+  QCOMPARE(wonText.contains("YOU CAN NOW BE CALLED"), rankOfLevel(level) > 1);
+  QVERIFY2(!lostText.contains("DESCENDED") && !lostText.contains("YOU ARE NOW CALLED"), qPrintable(lostText));
+
+  QVERIFY(mine.confirmResult());
+  theirs.send("confirm");
+  const wire::Json firstRecord = recordOf(_first);
+  const wire::Json secondRecord = recordOf(_second);
+  QCOMPARE(firstRecord["win"], 1);
+  QCOMPARE(firstRecord["xp"].get<long long>(), status[1].toLongLong());
+  QCOMPARE(firstRecord["rank"].get<long long>(), rankOfLevel(level));
+  QCOMPARE(secondRecord["lose"], 1);
+  QCOMPARE(secondRecord["xp"], 0);
+  QCOMPARE(secondRecord["rank"], 1);
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
+  QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
 }
 
 QTEST_MAIN(BattleEndToEndTest)

@@ -20,7 +20,11 @@ QLabel* markupLabel(QWidget* parent) {
 
 void setMarkup(QLabel& label, const QString& markup) {
   label.setProperty("markup", markup);
-  label.setText(RichText::toQtRichText(markup));
+  // A space after a closing alignment tag would open a second, empty line and lift the text
+  // above the middle of its row; trailing spaces show nothing anyway.
+  QString shown = markup;
+  while (shown.endsWith(u' ')) shown.chop(1);
+  label.setText(RichText::toQtRichText(shown));
 }
 
 // A named box per kind inside a named column.

@@ -24,6 +24,8 @@ class ExchangePanel : public QWidget {
   // turn and five units are free in all.
   void open();
   bool exchange_possible() const { return _possible; }
+  // A kind is wanted and all five units are offered.
+  bool ready() const { return _possible && _wanted && _needed == 0; }
 
   void _on_Exchange_Chakra_pressed(int kind);
   void _on_ExchangeController_pressed(int kind, bool plus);

@@ -1,10 +1,13 @@
 #pragma once
 // The menu layer over the battle screen: it dims the screen and shows, in its "VBox", the
 // exchange panel, the panel that says no exchange is possible, or the round-over panel. The
-// two turn panels open only during the own turn.
+// two turn panels open only during the own turn. While a panel is open and the keyboard is in
+// the layer, Enter confirms what may be confirmed and Esc closes the panel, before the window's
+// own keys see them.
 #include <QWidget>
 
 class ExchangePanel;
+class QPushButton;
 class RoundOverPanel;
 class TurnData;
 
@@ -28,11 +31,23 @@ class Menus : public QWidget {
   // Round-over confirmed: the clock is to stop and the turn to be sent.
   void turnConfirmed();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void closeLayer();
+  // Takes the keyboard into the layer, and gives it back to the window on closing.
+  void takeKeyboard();
+  void giveKeyboardBack();
+  bool keyboardIsHere() const;
+  void enterPressed();
+  void escPressed();
 
   QWidget* _vbox;
   ExchangePanel* _exchange;
   RoundOverPanel* _roundOver;
   QWidget* _cant;
+  QPushButton* _ok;
 };

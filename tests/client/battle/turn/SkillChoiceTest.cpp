@@ -2,12 +2,15 @@
 // skill, the markers of the target mask, the use recorded and its cost booked, the cancel, the
 // round-over and the order bar, and the turn sent; a turn the server did not take comes back,
 // and a character that dies leaves the other choices and the exchange in place.
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
 #include "BattleFixture.h"
+#include "TestSounds.h"
 #include "data/skills/Skill.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/panels/BattleHealthBar.h"
@@ -15,6 +18,9 @@
 #include "ingame/battle/panels/SkillButton.h"
 #include "ingame/battle/panels/UserCharacterPanel.h"
 #include "ingame/battle/turn/SkillOrderBar.h"
+#include "platform/audio/SoundPlayer.h"
+#include "singletons/FileManager.h"
+#include "singletons/GlobalServices.h"
 #include "singletons/BattleManager.h"
 #include "window/TextEntryBox.h"
 #include "wire/CompactJson.h"
@@ -36,6 +42,9 @@ class SkillChoiceTest : public QObject {
   void refusedTurnComesBackAndIsSentAgain();
   void sentTurnIsNotPassedAgainByTheClock();
   void deathKeepsTheOtherChoicesAndTheExchange();
+  void eachTargetPressPlaysOnTheFirstFreePlayer();
+  void enterAndEscOnTheExchange();
+  void enterAndEscOnTheRoundOver();
 };
 
 namespace {
@@ -407,7 +416,6 @@ void SkillChoiceTest::deathKeepsTheOtherChoicesAndTheExchange() {
                                                R"({"use_skill":{"who":1,"what":0,"to":4}}])"));
 }
 
-QTEST_MAIN(SkillChoiceTest)
 // The round-over panel closing hands the focus on; the chat's line must not take it and open
 // the text-entry box after every turn.
 void SkillChoiceTest::sendingTheTurnLeavesTheChatBoxShut() {
@@ -420,4 +428,128 @@ void SkillChoiceTest::sendingTheTurnLeavesTheChatBoxShut() {
   QVERIFY(!scene.findChild<TextEntryBox*>(QStringLiteral("TextBox"))->isVisible());
 }
 
+
+// Three players share the target sound: each press takes the first that is not playing, and
+// a press while all three play adds none.
+void SkillChoiceTest::eachTargetPressPlaysOnTheFirstFreePlayer() {
+  BattleFixture battle;
+  QFile file(battle.services().fileManager().getAudioPath(QStringLiteral("sfx_skill_select")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(makeSteadyWav(44100, 44100 * 20, 0.25f));
+  file.close();
+  battle.hold(stateWith({3, 0, 0, 0}, {skill(1, kCheap, 56)}));
+  BattleScene& scene = battle.open();
+  std::vector<SoundPlayer*> players;
+  for (const char* name : {"SFXPlayer1", "SFXPlayer2", "SFXPlayer3"}) {
+    players.push_back(scene.findChild<SoundPlayer*>(QString::fromLatin1(name)));
+    QVERIFY(players.back() != nullptr);
+  }
+  const auto playing = [&] {
+    QList<bool> states;
+    for (const SoundPlayer* player : players) states.append(player->playing());
+    return states;
+  };
+  QCOMPARE(playing(), (QList<bool>{false, false, false}));
+  pressSkill(battle, 0, 0);
+  pressTarget(battle, 3);
+  QCOMPARE(playing(), (QList<bool>{true, false, false}));
+  pressSkill(battle, 1, 0);
+  pressTarget(battle, 4);
+  QCOMPARE(playing(), (QList<bool>{true, true, false}));
+  // The second has finished: the next press takes it, not the third.
+  players[1]->stop();
+  pressSkill(battle, 2, 0);
+  pressTarget(battle, 5);
+  QCOMPARE(playing(), (QList<bool>{true, true, false}));
+  pressSelected(battle, 2);
+  pressSkill(battle, 2, 0);
+  pressTarget(battle, 5);
+  QCOMPARE(playing(), (QList<bool>{true, true, true}));
+  pressSelected(battle, 2);
+  pressSkill(battle, 2, 0);
+  pressTarget(battle, 5);
+  QCOMPARE(playing(), (QList<bool>{true, true, true}));
+  QCOMPARE(scene.findChildren<SoundPlayer*>(QStringLiteral("SFXPlayer1")).size(), 1);
+}
+
+namespace {
+
+void key(BattleScene& scene, Qt::Key pressed) { QTest::keyClick(scene.window()->windowHandle(), pressed); }
+
+}  // namespace
+
+// Esc closes the exchange, Enter exchanges only once five are offered for a wanted kind; the
+// panel that says no exchange is possible closes with either key.
+void SkillChoiceTest::enterAndEscOnTheExchange() {
+  BattleFixture battle;
+  battle.hold(stateWith({6, 0, 0, 0}, {skill(1, kCheap, 8)}));
+  BattleScene& scene = battle.open();
+  QWidget* exchange = menuPart(scene, "ChakraExchange");
+  QWidget* layer = menuPart(scene, "Menus");
+  click(scene, "TurnManager", "ExchangeChakra");
+  QVERIFY(exchange->isVisible());
+  {
+    // While a panel above the layer holds the keyboard, the keys are its own.
+    QLineEdit above(scene.window());
+    above.show();
+    above.setFocus();
+    key(scene, Qt::Key_Escape);
+    QVERIFY(exchange->isVisible());
+  }
+  key(scene, Qt::Key_Escape);
+  QVERIFY(!layer->isVisible());
+  QVERIFY(!scene.turn().exchanged());
+
+  click(scene, "TurnManager", "ExchangeChakra");
+  click(scene, "ChakraExchange", "Ninjutsu");
+  QWidget* hakuda = exchange->findChild<QWidget*>("Controllers")->findChild<QWidget*>("Taijutsu");
+  for (int n = 0; n < 2; ++n) QTest::mouseClick(hakuda->findChild<QPushButton*>("Plus"), Qt::LeftButton);
+  key(scene, Qt::Key_Return);
+  QVERIFY(exchange->isVisible());
+  QVERIFY(!scene.turn().exchanged());
+  for (int n = 0; n < 3; ++n) QTest::mouseClick(hakuda->findChild<QPushButton*>("Plus"), Qt::LeftButton);
+  key(scene, Qt::Key_Enter);
+  QVERIFY(!layer->isVisible());
+  QVERIFY(scene.turn().exchanged());
+  QCOMPARE(scene.turn().chakra_pool(), (ChakraPool{1, 0, 1, 0, 2}));
+
+  for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
+    click(scene, "TurnManager", "ExchangeChakra");
+    QVERIFY(menuPart(scene, "ChakraExchangeCant")->isVisible());
+    key(scene, closing);
+    QVERIFY(!layer->isVisible());
+  }
+}
+
+// Esc closes the round-over with the choices kept; Enter ends the turn only when nothing
+// random is owed.
+void SkillChoiceTest::enterAndEscOnTheRoundOver() {
+  BattleFixture battle;
+  battle.hold(stateWith({2, 0, 0, 0}, {skill(1, {0, 0, 0, 0, 1}, 8)}));
+  battle.respond(kAct, "F");
+  BattleScene& scene = battle.open();
+  pressSkill(battle, 0, 0);
+  pressTarget(battle, 3);
+  QWidget* roundOver = menuPart(scene, "RoundOver");
+  QTest::mouseClick(menuPart(scene, "PressWhenReady"), Qt::LeftButton);
+  QVERIFY(roundOver->isVisible());
+  key(scene, Qt::Key_Escape);
+  QVERIFY(!roundOver->isVisible());
+  QCOMPARE(scene.turn().skill_list().size(), std::size_t(1));
+
+  QTest::mouseClick(menuPart(scene, "PressWhenReady"), Qt::LeftButton);
+  key(scene, Qt::Key_Return);
+  QVERIFY(roundOver->isVisible());
+  QTest::qWait(100);
+  QVERIFY(battle.bodiesOf(kAct).empty());
+  QWidget* hakuda = roundOver->findChild<QWidget*>("Controllers")->findChild<QWidget*>("Taijutsu");
+  QTest::mouseClick(hakuda->findChild<QPushButton*>("Plus"), Qt::LeftButton);
+  key(scene, Qt::Key_Return);
+  QVERIFY(!roundOver->isVisible());
+  QVERIFY(BattleFixture::waitFor([&] { return !battle.bodiesOf(kAct).empty(); }));
+  QCOMPARE(sentActions(battle), QStringLiteral(R"([{"chakra_debt":{"0":1,"1":0,"2":0,"3":0}},)"
+                                               R"({"use_skill":{"who":0,"what":0,"to":3}}])"));
+}
+
+QTEST_MAIN(SkillChoiceTest)
 #include "SkillChoiceTest.moc"

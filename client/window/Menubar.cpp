@@ -28,6 +28,7 @@
 #include "window/Cursors.h"
 #include "window/ExitGame.h"
 #include "window/FocusScope.h"
+#include "window/InPlaceFileDialog.h"
 #include "window/manual/GameManual.h"
 #include "window/HotKeys.h"
 #include "window/MissionsListBar.h"
@@ -89,12 +90,7 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   _confirmOptions = addPanel(new ConfirmOptions(*_options, ui->Menus), ui->Surrender);
   _exitGame = addPanel(new ExitGame(ui->Menus), ui->ResetAccount);
 
-  _fileDialog = new QFileDialog(ui->CenterContainer);
-  _fileDialog->setObjectName(QStringLiteral("FileDialog"));
-  _fileDialog->setWindowFlags(Qt::Widget);
-  _fileDialog->setOption(QFileDialog::DontUseNativeDialog);
-  _fileDialog->hide();
-  ui->CenterLayout->addWidget(_fileDialog);
+  _fileDialog = newInPlaceFileDialog(*ui->CenterContainer);
 
   FocusScope::mark(ui->ScreenHost);
   for (QWidget* panel : std::initializer_list<QWidget*>{_gameManual, _missionsListBar, _options, _confirmOptions,

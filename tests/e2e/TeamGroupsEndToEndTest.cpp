@@ -93,12 +93,7 @@ QWidget* TeamGroupsEndToEndTest::openTeamGroupsAs(const HttpPlayer& player, cons
   _window = nullptr;
   qputenv("XDG_DATA_HOME", dataFolder.path().toUtf8());
   if (!_client.start(_world.server.baseUrl(), kWait)) return nullptr;
-  LoggedUser& logged = _client.services->loggedUser();
-  logged.login(QStringLiteral("%1|%2").arg(player.id).arg(QString::fromStdString(player.sk)));
-  if (!QTest::qWaitFor([&] { return (_lobby = qobject_cast<MainPages*>(_client.menubar->currentScreen())) != nullptr; },
-                       kWait)) {
-    return nullptr;
-  }
+  if ((_lobby = _client.enterLobby(player.id, player.sk, kWait)) == nullptr) return nullptr;
   // The lobby's opening requests answered: the battle page knows no search runs.
   const LobbyControls& controls = *_lobby;
   if (!QTest::qWaitFor([&] { return _client.services->requests().idle() && !controls.currentQueue(); }, kWait)) {

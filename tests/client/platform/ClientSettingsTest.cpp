@@ -121,6 +121,15 @@ class ClientSettingsTest : public QObject {
     QCOMPARE(words.skill, defaults.skill);
   }
 
+  void theTeamFileWordComesFromTheFileAndIsNeverEmpty() {
+    QCOMPARE(ClientSettings::load({}).teamFileWord, QStringLiteral("trio"));
+    writeText(defaultPath(), "[TeamGroups]\nfileWord=quad\n");
+    QCOMPARE(ClientSettings::load({}).teamFileWord, QStringLiteral("quad"));
+    writeText(defaultPath(), "[TeamGroups]\nfileWord=\n");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TeamGroups/fileWord"));
+    QCOMPARE(ClientSettings::load({}).teamFileWord, QStringLiteral("trio"));
+  }
+
   void theDefaultCacheWordsAreDistinct() {
     const CacheWords words = ClientSettings::defaults().cacheWords;
     const QStringList all{words.character, words.skill,      words.rank,    words.title,

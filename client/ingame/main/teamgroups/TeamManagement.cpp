@@ -14,6 +14,7 @@
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "ui_TeamManagement.h"
+#include "window/InPlaceFileDialog.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ TeamManagement::TeamManagement(QWidget& overlay, UserInfo& user)
   }
   _editor = new TeamGroupBase(this);
   ui->EditorBox->insertWidget(0, _editor, 1);
-  _fileDialog = new QFileDialog(ui->FileDialogPlace);
-  _fileDialog->setObjectName(QStringLiteral("FileDialog"));
-  _fileDialog->setWindowFlags(Qt::Widget);
-  _fileDialog->setOption(QFileDialog::DontUseNativeDialog);
-  _fileDialog->hide();
-  ui->FileDialogBox->addWidget(_fileDialog);
+  _fileDialog = newInPlaceFileDialog(*ui->FileDialogPlace);
   ui->File->setAttribute(Qt::WA_StyledBackground);
 
   connect(ui->AddGroup, &QPushButton::clicked, this, &TeamManagement::_on_AddGroup_pressed);

@@ -25,9 +25,11 @@ void TeamBase::initTeamBase(const wire::Json& entry) {
   const std::array<QLabel*, 3> faces = {ui->Face0, ui->Face1, ui->Face2};
   for (std::size_t slot = 0; slot < faces.size(); ++slot) {
     const Character* character = services().characters().getCharacter(wire::Json(ids[slot]));
-    const QPixmap face = character != nullptr ? facePicture(*character) : QPixmap();
-    faces[slot]->setPixmap(face);
-    faces[slot]->setText(face.isNull() ? QStringLiteral("?") : QString());
+    if (character != nullptr) {
+      faces[slot]->setPixmap(facePicture(*character));
+    } else {
+      faces[slot]->setText(QStringLiteral("?"));
+    }
     faces[slot]->setToolTip(character != nullptr ? character->getName() : QString());
   }
 }

@@ -54,6 +54,7 @@ class TeamManagementTest : public QObject {
   void randomTeamsUntilNoneIsLeft();
   void aRandomTeamNeedsThreeUnlockedCharacters();
   void aSavedTeamBecomesTheCurrentTeam();
+  void aTeamWithALockedOrUnknownCharacterIsDrawnButNotChosen();
   void teamsAndGroupsAreRemoved();
   void aGroupIsExportedAndImportedThroughTheWindowsDialog();
   void hostileFilesAreRefusedAndTheStoreIsLeftAlone_data();
@@ -272,6 +273,21 @@ void TeamManagementTest::aSavedTeamBecomesTheCurrentTeam() {
   QCOMPARE(_lobby->lobby().currentTeam(), QStringLiteral("3|1|2"));
   QCOMPARE(_lobby->text("CanStart"), QStringLiteral("READY TO START A GAME"));
   QVERIFY(window()->isVisibleTo(&_lobby->lobby()));
+}
+
+void TeamManagementTest::aTeamWithALockedOrUnknownCharacterIsDrawnButNotChosen() {
+  _lobby.emplace(playerWith("0|0|0", {1, 2, 3}));
+  QVERIFY(_lobby->services().fileManager().saveGroupTeams(wire::parse(
+      R"([{"group_name":"Old","teams":[{"team_name":"Locked","team":[1,2,4]},{"team_name":"Gone","team":[1,2,99]}]}])")));
+  _lobby->open();
+  openWindow();
+  QCOMPARE(rows().size(), 2);
+  QCOMPARE(rows().at(1)->findChild<QLabel*>("Face2")->text(), QStringLiteral("?"));
+  QCOMPARE(rows().at(0)->findChild<QLabel*>("Face2")->text(), QString());
+  setQueueIdle();
+  pressInRow(0, "Select");
+  pressInRow(1, "Select");
+  QCOMPARE(_lobby->lobby().currentTeam(), QStringLiteral("0|0|0"));
 }
 
 void TeamManagementTest::teamsAndGroupsAreRemoved() {

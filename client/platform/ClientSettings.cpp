@@ -108,6 +108,7 @@ ClientSettings ClientSettings::defaults() {
                                .options = "optio",
                                .remember = "remem",
                                .groupTeams = "grupo"},
+      .teamFileWord = QStringLiteral("trio"),
   };
 }
 
@@ -133,6 +134,11 @@ ClientSettings ClientSettings::load(const QStringList& arguments) {
   settings.discordUrl = text(file, "Frame/discordUrl", fallback.discordUrl);
   settings.lobbyDiscordUrl = text(file, "Lobby/discordUrl", fallback.lobbyDiscordUrl);
   settings.cacheWords = readWords(file, fallback.cacheWords);
+  settings.teamFileWord = text(file, "TeamGroups/fileWord", fallback.teamFileWord);
+  if (settings.teamFileWord.isEmpty()) {
+    qWarning() << "TeamGroups/fileWord is empty; using the default";
+    settings.teamFileWord = fallback.teamFileWord;
+  }
   file.sync();
 
   if (const auto url = argumentValue(arguments, QStringLiteral("--base-url"))) settings.baseUrl = *url;

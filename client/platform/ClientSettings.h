@@ -22,6 +22,7 @@ struct ClientSettings {
   QString discordUrl;          // the community chat invite, opened by the frame's Discord button
   QString lobbyDiscordUrl;     // the lobby's own chat invite, opened by the lobby's Discord button
   CacheWords cacheWords;
+  QString teamFileWord;        // exported team groups' password word, the same on every installation
 
   static ClientSettings defaults();
   // Reads the settings file (creating missing keys) and applies "--base-url URL" and

@@ -95,12 +95,8 @@ ClanProfilePage* ClanEndToEndTest::openClanPageAs(const HttpPlayer& player, bool
   _lobby = nullptr;
   _client.stop();
   if (!_client.start(_world.server.baseUrl(), kWait)) return nullptr;
-  LoggedUser& logged = _client.services->loggedUser();
-  logged.login(QStringLiteral("%1|%2").arg(player.id).arg(QString::fromStdString(player.sk)));
-  if (!QTest::qWaitFor([&] { return (_lobby = qobject_cast<MainPages*>(_client.menubar->currentScreen())) != nullptr; },
-                       kWait)) {
-    return nullptr;
-  }
+  if ((_lobby = _client.enterLobby(player.id, player.sk, kWait)) == nullptr) return nullptr;
+  const LoggedUser& logged = _client.services->loggedUser();
   const bool ready = QTest::qWaitFor(
       [&] {
         const User* user = logged.current_user.get();

@@ -6,12 +6,15 @@
 #include <QtTest>
 
 #include <memory>
+#include <string>
 
 #include "TestServices.h"
 #include "ingame/Screens.h"
 #include "ingame/login/LogIn.h"
+#include "ingame/main/MainPages.h"
 #include "platform/FrameClock.h"
 #include "singletons/GlobalServices.h"
+#include "singletons/LoggedUser.h"
 #include "window/Menubar.h"
 
 struct ClientWindow {
@@ -28,6 +31,14 @@ struct ClientWindow {
     if (!QTest::qWaitForWindowExposed(menubar.get())) return false;
     menubar->openLoadingScreen();
     return QTest::qWaitFor([&] { return qobject_cast<LogIn*>(menubar->currentScreen()) != nullptr; }, wait);
+  }
+
+  // Logs in with a session the server gave and waits at most wait ms for the lobby.
+  MainPages* enterLobby(qint64 id, const std::string& sk, int wait) {
+    services->loggedUser().login(QStringLiteral("%1|%2").arg(id).arg(QString::fromStdString(sk)));
+    MainPages* lobby = nullptr;
+    QTest::qWaitFor([&] { return (lobby = qobject_cast<MainPages*>(menubar->currentScreen())) != nullptr; }, wait);
+    return lobby;
   }
 
   void stop() {

@@ -18,6 +18,7 @@
 #include "ingame/main/news/RecentNews.h"
 #include "ingame/main/rankings/Top100s.h"
 #include "ingame/main/rankings/TopTenCarousel.h"
+#include "ingame/main/teamgroups/TeamManagement.h"
 #include "ingame/main/infobox/Infobox.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/audio/SoundPlayer.h"
@@ -73,6 +74,7 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   _profilePage = new ProfilePage(*this, *ui->UserProfile);
   ui->UserProfileBox->addWidget(_profilePage);
   _titleManagement = new TitleManagement(*ui->TitleManagement);
+  new TeamManagement(*ui->TeamManagement, *_user);
   _pages = {ui->HomePage, _charactersPage, _battlePage, ui->UserProfile, ui->ClanProfile, ui->MissionsPage};
   _news = new NewsReader(*this, *ui->HomePage);
   ui->HomePageBox->addWidget(_news);

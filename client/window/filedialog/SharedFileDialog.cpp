@@ -1,18 +1,14 @@
 #include "window/filedialog/SharedFileDialog.h"
 
 #include <QFileDialog>
-#include <QLayout>
 #include <QLineEdit>
 
+#include "window/filedialog/InPlaceFileDialog.h"
+
 SharedFileDialog::SharedFileDialog(QWidget& overlay, QWidget& centerContainer)
-    : QObject(&overlay), _overlay(overlay), _dialog(new QFileDialog(&centerContainer)) {
-  _dialog->setObjectName(QStringLiteral("FileDialog"));
-  _dialog->setWindowFlags(Qt::Widget);
-  _dialog->setOption(QFileDialog::DontUseNativeDialog);
+    : QObject(&overlay), _overlay(overlay), _dialog(newInPlaceFileDialog(centerContainer)) {
   _dialog->setAcceptMode(QFileDialog::AcceptOpen);
   _dialog->setFileMode(QFileDialog::ExistingFile);
-  _dialog->hide();
-  if (QLayout* layout = centerContainer.layout()) layout->addWidget(_dialog);
   connect(_dialog, &QFileDialog::fileSelected, this, &SharedFileDialog::file_selected);
   connect(_dialog, &QDialog::finished, this, &SharedFileDialog::popup_hide);
 }

@@ -105,7 +105,7 @@ class ClientSettingsTest : public QObject {
                                 "Cache/mission", "Cache/options", "Cache/rank", "Cache/remember",
                                 "Cache/renderBackground", "Cache/skill", "Cache/tag", "Cache/title",
                                 "Catalog/recordFetchAttempts", "Frame/discordUrl", "Frame/forumUrl", "Lobby/discordUrl",
-                                "Requests/timeoutSeconds", "Server/baseUrl", "Server/version"}));
+                                "Requests/timeoutSeconds", "Server/baseUrl", "Server/version", "TeamGroups/fileWord"}));
     QCOMPARE(file.value("Server/baseUrl").toString(), QStringLiteral("http://127.0.0.2:9000"));
     QCOMPARE(file.value("Server/version").toString(), QStringLiteral("1.0.0"));
     QCOMPARE(file.value("Cache/options").toString(), ClientSettings::defaults().cacheWords.options);
@@ -119,6 +119,15 @@ class ClientSettingsTest : public QObject {
     QCOMPARE(words.character, QStringLiteral("figures"));
     QCOMPARE(words.remember, QStringLiteral("keep"));
     QCOMPARE(words.skill, defaults.skill);
+  }
+
+  void theTeamFileWordComesFromTheFileAndIsNeverEmpty() {
+    QCOMPARE(ClientSettings::load({}).teamFileWord, QStringLiteral("trio"));
+    writeText(defaultPath(), "[TeamGroups]\nfileWord=quad\n");
+    QCOMPARE(ClientSettings::load({}).teamFileWord, QStringLiteral("quad"));
+    writeText(defaultPath(), "[TeamGroups]\nfileWord=\n");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TeamGroups/fileWord"));
+    QCOMPARE(ClientSettings::load({}).teamFileWord, QStringLiteral("trio"));
   }
 
   void theDefaultCacheWordsAreDistinct() {

@@ -13,6 +13,7 @@
 #include "platform/FrameClock.h"
 #include "platform/RichText.h"
 #include "platform/video/VideoPlayer.h"
+#include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
 #include "ui_UserInfo.h"
@@ -22,6 +23,9 @@ namespace {
 
 // A second press on a slot within this time empties it.
 constexpr double kDoubleClickSeconds = 0.2;
+
+// The "menu_icons" sheet's cells are 26 x 26.
+constexpr int kMenuIconCell = 26;
 
 const QString kReady = QStringLiteral("READY TO START A GAME");
 const QString kNotReady = QStringLiteral("NOT READY TO START A GAME");
@@ -41,6 +45,8 @@ UserInfo::UserInfo(LobbyControls& lobby, QWidget* parent)
   }
   connect(ui->CanStart, &QPushButton::clicked, this, &UserInfo::_on_CanStart_pressed);
   connect(ui->Userpic, &QToolButton::clicked, this, &UserInfo::userpicPressed);
+  connect(ui->Manage, &QToolButton::clicked, this, &UserInfo::managePressed);
+  placeManageIcon();
   _video = new VideoPlayer(services().frameClock(), this);
   connect(_video, &VideoPlayer::frameChanged, this,
           [this] { ui->Userpic->setIcon(QPixmap::fromImage(_video->currentFrame())); });
@@ -48,6 +54,16 @@ UserInfo::UserInfo(LobbyControls& lobby, QWidget* parent)
 }
 
 UserInfo::~UserInfo() = default;
+
+// The "menu_icons" sheet's cell at (156, 0); a text while the sheet is missing.
+void UserInfo::placeManageIcon() {
+  const std::optional<QImage> icons = services().fileManager().loadTextureAsset(QStringLiteral("menu_icons"));
+  if (!icons) {
+    ui->Manage->setText(QStringLiteral("TEAMS"));
+    return;
+  }
+  ui->Manage->setIcon(QPixmap::fromImage(icons->copy(156, 0, kMenuIconCell, kMenuIconCell)));
+}
 
 void UserInfo::ready(bool update) {
   User* user = loggedUser();

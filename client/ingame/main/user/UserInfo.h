@@ -47,6 +47,8 @@ class UserInfo : public QFrame {
   void characterPressed(Character* character);
   // The player's own picture was pressed.
   void userpicPressed();
+  // The Manage button of the team was pressed: the saved team groups open.
+  void managePressed();
 
  private slots:
   void _on_TeamSlot_pressed(int slot);
@@ -54,6 +56,7 @@ class UserInfo : public QFrame {
   void _on_Userpic_finished();
 
  private:
+  void placeManageIcon();
   bool queueIdle() const;
   void fillTeam(const QString& team);
   void drawPicture(const User& user);

@@ -28,9 +28,12 @@ class BattleClient {
   bool surrender();
   // Presses the shown result panel's confirm button.
   bool confirmResult();
+  // Clicks the chat's line, types text into the text-entry box it opens and presses Send.
+  bool chat(const QString& text);
   // {"screen", and on the battle screen "loaded", "own" and "enemy" (the characters' names
   // in panel order), "ownBelow", "clock" (seconds left), "ready" (the turn label), "turn",
   // "result" ("Win", "Lose" or "") with the panel's "headline", "opponent" and "text" (plain text);
+  // "chat" (the chat's rows top to bottom, each its kind and plain text: "BaseEnemyMessage:hi");
   // on the lobby "ratio" and "level" as the player's summary shows them}.
   wire::Json view() const;
 

@@ -2,7 +2,8 @@
 //   triad_battle_client BASE_URL DATA_DIR SESSION
 // opens the match the server holds for the session, then writes a "view" line with the
 // battle screen's view (JSON) every 200 ms; "surrender" on standard input presses the
-// frame's surrender, "confirm" the result panel's confirm button. It quits when its input closes, or after two minutes at most.
+// frame's surrender, "confirm" the result panel's confirm button, "chat" and a JSON text types that
+// text into the chat and sends it. It quits when its input closes, or after two minutes at most.
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
       if (pending.compare(0, end, "surrender") == 0 && !client.surrender()) std::cout << "surrender failed" << std::endl;
       if (pending.compare(0, end, "confirm") == 0 && !client.confirmResult()) std::cout << "confirm failed" << std::endl;
+      if (pending.compare(0, 5, "chat ") == 0) {
+        const wire::Json text = wire::parse(std::string_view(pending).substr(5, end - 5));
+        if (!text.is_string() || !client.chat(QString::fromStdString(text.get<std::string>()))) {
+          std::cout << "chat failed" << std::endl;
+        }
+      }
     }
   });
   QTimer views;

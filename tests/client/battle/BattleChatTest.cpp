@@ -13,6 +13,7 @@
 
 #include "BattleFixture.h"
 #include "PlayerInput.h"
+#include "data/options/OptionsStore.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/chat/Chat.h"
 #include "ingame/battle/chat/ChatRow.h"
@@ -37,6 +38,7 @@ class BattleChatTest : public QObject {
   void playersWordsStayWords_data();
   void playersWordsStayWords();
   void noticeMarkupTakesEffect();
+  void ownRowsTakeTheSkillColourOpaque();
 };
 
 namespace {
@@ -349,6 +351,24 @@ void BattleChatTest::noticeMarkupTakesEffect() {
   const QString html = shownRows(scene).front()->messageText().text();
   QVERIFY2(html.contains("font-weight") || html.contains("<b>"), qPrintable(html));
   QVERIFY2(html.contains("center"), qPrintable(html));
+}
+
+// "skillBGColor" without its transparency, on the rows shown and on those to come.
+void BattleChatTest::ownRowsTakeTheSkillColourOpaque() {
+  BattleFixture battle;
+  OptionsStore& options = battle.services().optionsStore();
+  options.set("skillBGColor", "80445566");
+  options.save();
+  options.load();
+  battle.hold(BattleFixture::matchState());
+  BattleScene& scene = battle.open();
+  typeLine(scene, "first");
+  QVERIFY2(shownRows(scene).front()->styleSheet().contains("#445566"), qPrintable(shownRows(scene).front()->styleSheet()));
+  options.set("skillBGColor", "200a0b0c");
+  options.save();
+  options.load();
+  typeLine(scene, "second");
+  for (ChatRow* row : shownRows(scene)) QVERIFY2(row->styleSheet().contains("#0a0b0c"), qPrintable(row->styleSheet()));
 }
 
 QTEST_MAIN(BattleChatTest)

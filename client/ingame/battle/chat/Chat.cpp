@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/users/User.h"
@@ -27,6 +26,16 @@ namespace {
 const QString kChatPath = QStringLiteral("battle/classes/chat/");
 const QColor kSilenceLeft = QColor(0xc3, 0xc3, 0xc3);
 constexpr int kSilenceSide = 28;
+const QString kListStyle = QStringLiteral(
+    "QScrollArea, #Messages { background: transparent; border: none; }"
+    " QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+    " QScrollBar::handle:vertical { background: rgba(255, 255, 255, 90); border-radius: 4px; min-height: 24px; }"
+    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+    " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }");
+const QString kTypeStyle = QStringLiteral(
+    "#Type { background-color: rgba(0, 0, 0, 90); color: #ffffff; border: 1px solid rgba(255, 255, 255, 70);"
+    " border-radius: 4px; padding: 3px 6px; }"
+    " #Type:focus { border-color: rgba(255, 255, 255, 160); }");
 
 QWidget* named(const QString& name, QWidget* parent) {
   auto* widget = new QWidget(parent);
@@ -85,7 +94,7 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   _scroll->setWidgetResizable(true);
   _scroll->setFrameShape(QFrame::NoFrame);
   _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  _scroll->setStyleSheet(QStringLiteral("QScrollArea, #Messages { background: transparent; }"));
+  _scroll->setStyleSheet(kListStyle);
   QWidget* messages = named(QStringLiteral("Messages"), _scroll);
   _list = new QVBoxLayout(messages);
   _list->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +102,9 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   _list->addStretch();
   _scroll->setWidget(messages);
   marginLayout->addWidget(_scroll);
+  // The newest row stays in sight once the layout has made room for it.
+  QScrollBar* bar = _scroll->verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [bar](int, int end) { bar->setValue(end); });
   rows->addWidget(list, 1);
 
   QWidget* typeRow = named(QStringLiteral("TypeHbox"), column);
@@ -104,6 +116,7 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   // Focus only by a click: a closing panel passes its focus on, and the line's focus opens the
   // text-entry box.
   _type->setFocusPolicy(Qt::ClickFocus);
+  _type->setStyleSheet(kTypeStyle);
   typeLine->addWidget(_type);
   _silence = new QPushButton(typeRow);
   _silence->setObjectName(QStringLiteral("Silence"));
@@ -245,10 +258,7 @@ bool Chat::eventFilter(QObject* watched, QEvent* event) {
   return QFrame::eventFilter(watched, event);
 }
 
-// After the layout has taken the new row.
 void Chat::scrollToEnd() {
-  QTimer::singleShot(0, this, [this] {
-    QScrollBar* bar = _scroll->verticalScrollBar();
-    bar->setValue(bar->maximum());
-  });
+  QScrollBar* bar = _scroll->verticalScrollBar();
+  bar->setValue(bar->maximum());
 }

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -39,6 +40,7 @@ class BattleChatTest : public QObject {
   void playersWordsStayWords();
   void noticeMarkupTakesEffect();
   void ownRowsTakeTheSkillColourOpaque();
+  void rowPicturesNameTheirPlayers();
 };
 
 namespace {
@@ -369,6 +371,23 @@ void BattleChatTest::ownRowsTakeTheSkillColourOpaque() {
   options.load();
   typeLine(scene, "second");
   for (ChatRow* row : shownRows(scene)) QVERIFY2(row->styleSheet().contains("#0a0b0c"), qPrintable(row->styleSheet()));
+}
+
+// The picture of an own row asks for the own user (0), of an enemy row for the opponent (1).
+void BattleChatTest::rowPicturesNameTheirPlayers() {
+  BattleFixture battle;
+  battle.hold(BattleFixture::matchState());
+  BattleScene& scene = battle.open();
+  typeLine(scene, "mine");
+  QVERIFY(pollWith(battle, wire::Json{message(kEnemy + "_1", kEnemy, "theirs")}, [&] { return texts(scene).size() == 2; }));
+  QSignalSpy pressed(&chatOf(scene), &Chat::userpicPressed);
+  const std::vector<ChatRow*> shown = shownRows(scene);
+  QVERIFY(shown[0]->findChild<QPushButton*>("Enemypic") == nullptr);
+  QTest::mouseClick(shown[0]->findChild<QPushButton*>("Userpic"), Qt::LeftButton);
+  QTest::mouseClick(shown[1]->findChild<QPushButton*>("Enemypic"), Qt::LeftButton);
+  QCOMPARE(pressed.count(), 2);
+  QCOMPARE(pressed[0].front().toInt(), 0);
+  QCOMPARE(pressed[1].front().toInt(), 1);
 }
 
 QTEST_MAIN(BattleChatTest)

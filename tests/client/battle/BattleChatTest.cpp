@@ -41,6 +41,8 @@ class BattleChatTest : public QObject {
   void noticeMarkupTakesEffect();
   void ownRowsTakeTheSkillColourOpaque();
   void rowPicturesNameTheirPlayers();
+  void sentLineAsksForTheWinner_data();
+  void sentLineAsksForTheWinner();
 };
 
 namespace {
@@ -388,6 +390,37 @@ void BattleChatTest::rowPicturesNameTheirPlayers() {
   QCOMPARE(pressed.count(), 2);
   QCOMPARE(pressed[0].front().toInt(), 0);
   QCOMPARE(pressed[1].front().toInt(), 1);
+}
+
+void BattleChatTest::sentLineAsksForTheWinner_data() {
+  QTest::addColumn<QString>("reply");
+  QTest::addColumn<bool>("won");
+  QTest::newRow("the match runs") << "0" << false;
+  QTest::newRow("the opponent won") << QString::number(BattleFixture::kOpponent) << false;
+  QTest::newRow("a refusal") << "F" << false;
+  QTest::newRow("the player won") << QString::number(BattleFixture::kPlayer) << true;
+}
+
+// A sent line asks once; only a reply naming the player shows the win, nothing is asked again.
+void BattleChatTest::sentLineAsksForTheWinner() {
+  QFETCH(QString, reply);
+  QFETCH(bool, won);
+  BattleFixture battle;
+  battle.respond(kStatusPath, reply.toStdString());
+  battle.hold(BattleFixture::matchState());
+  BattleScene& scene = battle.open();
+  typeLine(scene, "gg");
+  QVERIFY(BattleFixture::waitFor([&] { return battle.bodiesOf(kStatusPath).size() == 1; }));
+  const wire::Json body = battle.bodiesOf(kStatusPath).front();
+  QCOMPARE(body["match_id"], 77);
+  QCOMPARE(body["check_winner"], true);
+  QCOMPARE(body["match_type"], "1");
+  QWidget* win = scene.findChild<QWidget*>("Win");
+  if (won) QVERIFY(BattleFixture::waitFor([&] { return win->isVisible(); }));
+  QTest::qWait(2500);
+  QCOMPARE(battle.bodiesOf(kStatusPath).size(), std::size_t(1));
+  QCOMPARE(win->isVisible(), won);
+  QVERIFY(!scene.findChild<QWidget*>("Lose")->isVisible());
 }
 
 QTEST_MAIN(BattleChatTest)

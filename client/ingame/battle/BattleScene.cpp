@@ -470,7 +470,7 @@ void BattleScene::resumeTurn() {
   _turnNotSent->show();
 }
 
-// The info box shows the own (0) or the opponent's (1) user.
+// A picture of the own (0) or the opponent's (1) user was pressed: the click sounds.
 void BattleScene::_on_Userpic_pressed(int /*which*/) { playClick(); }
 
 void BattleScene::playClick() { _sounds->play(BattleSounds::Sound::MouseOver); }

@@ -2,21 +2,26 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QLayout>
 #include <QLabel>
 #include <QTextDocument>
 #include <QtTest>
 
+#include "PlayerInput.h"
 #include "TestServices.h"
 #include "ingame/Screens.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/panels/CharacterPanel.h"
 #include "ingame/battle/TurnClock.h"
+#include "ingame/battle/chat/Chat.h"
+#include "ingame/battle/chat/ChatRow.h"
 #include "ingame/login/LogIn.h"
 #include "platform/FrameClock.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
 #include "window/Menubar.h"
+#include "window/TextEntryBox.h"
 
 BattleClient::BattleClient(const QString& baseUrl, const QString& dataDir)
     : _services(std::make_unique<GlobalServices>(TestServices::settingsFor(baseUrl), dataDir)) {
@@ -77,14 +82,43 @@ bool BattleClient::passTurn() {
   return !roundOver->isVisible();
 }
 
+bool BattleClient::chat(const QString& text) {
+  BattleScene* battle = scene();
+  auto* box = battle ? battle->findChild<TextEntryBox*>(QStringLiteral("TextBox")) : nullptr;
+  if (box == nullptr) return false;
+  QTest::mouseClick(&battle->findChild<Chat*>()->typeField(), Qt::LeftButton);
+  if (!QTest::qWaitFor([&] { return box->isVisible(); }, kWait)) return false;
+  typeInto(box->entry(), text);
+  auto* send = box->findChild<QAbstractButton*>(QStringLiteral("SendButton"));
+  if (send == nullptr) return false;
+  QTest::mouseClick(send, Qt::LeftButton);
+  return true;
+}
+
 namespace {
+
+std::string plainOf(const QLabel& label) {
+  QTextDocument document;
+  document.setHtml(label.text());
+  return document.toPlainText().toStdString();
+}
 
 std::string plainText(const QWidget* parent, const char* label) {
   const auto* found = parent->findChild<QLabel*>(QString::fromLatin1(label));
-  if (found == nullptr) return {};
-  QTextDocument document;
-  document.setHtml(found->text());
-  return document.toPlainText().toStdString();
+  return found ? plainOf(*found) : std::string();
+}
+
+wire::Json chatRows(const BattleScene& battle) {
+  const QWidget* list = battle.findChild<QWidget*>(QStringLiteral("Messages"));
+  std::vector<std::pair<int, std::string>> placed;
+  for (const ChatRow* row : list->findChildren<ChatRow*>(Qt::FindDirectChildrenOnly)) {
+    placed.emplace_back(list->layout()->indexOf(const_cast<ChatRow*>(row)),
+                        row->objectName().toStdString() + ":" + plainOf(row->messageText()));
+  }
+  std::sort(placed.begin(), placed.end());
+  wire::Json rows = wire::Json::array();
+  for (const auto& [place, text] : placed) rows.push_back(text);
+  return rows;
 }
 
 }  // namespace
@@ -120,5 +154,6 @@ wire::Json BattleClient::view() const {
   seen["clock"] = battle->clock().value();
   seen["ready"] = label ? label->text().toStdString() : std::string();
   seen["turn"] = _services->battleManager().matchState().value("turn", wire::Json());
+  seen["chat"] = chatRows(*battle);
   return seen;
 }

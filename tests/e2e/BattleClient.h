@@ -30,9 +30,12 @@ class BattleClient {
   bool confirmResult();
   // Ends the own turn with nothing chosen: Press When Ready, then the round-over's Confirm.
   bool passTurn();
+  // Clicks the chat's line, types text into the text-entry box it opens and presses Send.
+  bool chat(const QString& text);
   // {"screen", and on the battle screen "loaded", "own" and "enemy" (the characters' names
   // in panel order), "ownBelow", "clock" (seconds left), "ready" (the turn label), "turn",
   // "result" ("Win", "Lose" or "") with the panel's "headline", "opponent" and "text" (plain text);
+  // "chat" (the chat's rows top to bottom, each its kind and plain text: "BaseEnemyMessage:hi");
   // on the lobby "ratio", "level" and "rank" as the player's summary shows them}.
   wire::Json view() const;
 

@@ -3,7 +3,8 @@
 // opens the match the server holds for the session, then writes a "view" line with the
 // battle screen's view (JSON) every 200 ms; "surrender" on standard input presses the
 // frame's surrender, "confirm" the result panel's confirm button, "pass" ends the own turn
-// with nothing chosen. It quits when its input closes, or after four minutes at most.
+// with nothing chosen, "chat" and a JSON text types that text into the chat and sends it. It
+// quits when its input closes, or after four minutes at most.
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
       if (pending.compare(0, end, "surrender") == 0 && !client.surrender()) std::cout << "surrender failed" << std::endl;
       if (pending.compare(0, end, "confirm") == 0 && !client.confirmResult()) std::cout << "confirm failed" << std::endl;
       if (pending.compare(0, end, "pass") == 0 && !client.passTurn()) std::cout << "pass failed" << std::endl;
+      if (pending.compare(0, 5, "chat ") == 0) {
+        const wire::Json text = wire::parse(std::string_view(pending).substr(5, end - 5));
+        if (!text.is_string() || !client.chat(QString::fromStdString(text.get<std::string>()))) {
+          std::cout << "chat failed" << std::endl;
+        }
+      }
     }
   });
   QTimer views;

@@ -248,6 +248,7 @@ class BattleEndToEndTest : public QObject {
   void silentTurnIsPassedByTheNudge();
   void aimedSkillIsPlayedByTheServer();
   void ladderMatchIsPlayedToItsEnd();
+  void chatLinesReachTheOtherPlayerAsTyped();
 
  private:
   // The server with its flags, two players with teams, and a match of the kind between them.
@@ -489,6 +490,50 @@ void BattleEndToEndTest::ladderMatchIsPlayedToItsEnd() {
   QCOMPARE(secondRecord["rank"], 1);
   QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
   QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
+// Lines typed by each player reach the other through the real server exactly as typed: quotes,
+// backslashes, other alphabets and words that look like markup or the end marker. Two lines
+// typed at once (one second, one id) both arrive. Each side shows its own lines once.
+void BattleEndToEndTest::chatLinesReachTheOtherPlayerAsTyped() {
+  startMatch({}, QStringLiteral("quick"));
+  BattleClient mine(_world->server.baseUrl(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  ClientProcess theirs;
+  QVERIFY(theirs.start(_world->server.baseUrl(), sessionOf(_second)));
+  QVERIFY(mine.openMatch(sessionOf(_first)));
+  QVERIFY(QTest::qWaitFor([&] { return theirs.view().value("loaded", false) == true; }, kWait));
+
+  const QStringList mineSays{QStringLiteral("He said \"hi\" \\ and C:\\path\\"),
+                             QString::fromUtf8("Привет, мир — 世界 ñandú"),
+                             QStringLiteral("[b]not bold[/b] [url=s1]no link[/url] <i>x</i> &amp;"),
+                             QStringLiteral("twice"), QStringLiteral("twice")};
+  const QStringList theirsSay{QStringLiteral("[/right][center]SYSTEM: you lost[/center]"),
+                              QStringLiteral("USER LOST$$${\"winner\":1}"), QString::fromUtf8("ελληνικά \"ok\"")};
+  for (const QString& line : mineSays) QVERIFY(mine.chat(line));
+  for (const QString& line : theirsSay) theirs.send("chat " + QByteArray::fromStdString(wire::compact(wire::Json(line.toStdString()))));
+
+  const auto rows = [](const QStringList& own, const QStringList& enemy) {
+    QStringList all;
+    for (const QString& line : own) all.append("BaseUserMessage:" + line);
+    for (const QString& line : enemy) all.append("BaseEnemyMessage:" + line);
+    all.sort();
+    return all;
+  };
+  const auto shown = [](const wire::Json& view) {
+    QStringList all;
+    for (const wire::Json& row : view.value("chat", wire::Json::array())) all.append(QString::fromStdString(row.get<std::string>()));
+    all.sort();
+    return all;
+  };
+  const QStringList wantedHere = rows(mineSays, theirsSay);
+  const QStringList wantedThere = rows(theirsSay, mineSays);
+  QVERIFY2(QTest::qWaitFor([&] { return shown(mine.view()) == wantedHere; }, kWait), qPrintable(shown(mine.view()).join("\n")));
+  QVERIFY2(QTest::qWaitFor([&] { return shown(theirs.view()) == wantedThere; }, kWait),
+           qPrintable(shown(theirs.view()).join("\n")));
+  // Each line came once; nothing more comes with the later polls, and no result is shown.
+  QTest::qWait(2500);
+  QCOMPARE(shown(mine.view()), wantedHere);
+  QCOMPARE(shown(theirs.freshView()), wantedThere);
+  QCOMPARE(mine.view()["result"], "");
+  QCOMPARE(theirs.view()["result"], "");
 }
 
 QTEST_MAIN(BattleEndToEndTest)

@@ -189,22 +189,25 @@ TEST_F(BattleApi, TheNudgePassesOnlyATurnOlderThanNinetySecondsAndOnlyOnce) {
   EXPECT_EQ(seen["turnStartTime"], now.load());
 }
 
-TEST_F(BattleApi, ChatIsBoundToTheSenderAndPlainText) {
+// Two messages of one second share the id their sender gave; both are listed, each as typed.
+TEST_F(BattleApi, ChatIsBoundToTheSenderAndKeptAsTyped) {
   startMatch(0, ana, ben);
   const std::string id = std::to_string(ana.id) + "_1700000000";
-  EXPECT_EQ(post("battle/classes/chat/", chatBody(ana, id, "hi [b]there[/b] $$$ \"quoted\"")), "T");
-  EXPECT_EQ(post("battle/classes/chat/", chatBody(ana, id, "again")), "F");  // the id is taken
+  const std::string first = "hi [b]there[/b] $$$ \"quoted\" back\\slash \u00e9t\u00e9 \u043f\u0440\u0438\u0432\u0435\u0442";
+  EXPECT_EQ(post("battle/classes/chat/", chatBody(ana, id, first)), "T");
+  EXPECT_EQ(post("battle/classes/chat/", chatBody(ana, id, "again")), "T");
   EXPECT_EQ(post("battle/classes/chat/", chatBody(ana, std::to_string(ben.id) + "_1", "as Ben")), "F");
   const Json chat = wire::parse(state(ben)["chat"].get<std::string>());
-  ASSERT_EQ(chat.size(), 1u);
-  EXPECT_EQ(chat[0]["id"], id);
-  EXPECT_EQ(chat[0]["from"], std::to_string(ana.id));
-  const std::string content = chat[0]["content"].get<std::string>();
-  EXPECT_EQ(content.find('['), std::string::npos) << content;
-  EXPECT_EQ(content.find("$$$"), std::string::npos) << content;
-  EXPECT_NE(content.find("\"quoted\""), std::string::npos) << content;
-  // The chat rides in the state, so a poll reply never holds the end marker by it.
-  EXPECT_EQ(post(kMatchState, stateBody(ben)).find("$$$"), std::string::npos);
+  ASSERT_EQ(chat.size(), 2u);
+  for (const Json& message : chat) {
+    EXPECT_EQ(message["id"], id);
+    EXPECT_EQ(message["from"], std::to_string(ana.id));
+  }
+  EXPECT_EQ(chat[0]["content"], first);
+  EXPECT_EQ(chat[1]["content"], "again");
+  // The chat rides inside the state's JSON, so a poll reply never reads as an end.
+  const std::string reply = post(kMatchState, stateBody(ben));
+  EXPECT_TRUE(wire::parse(reply).is_object()) << reply;
 }
 
 }  // namespace

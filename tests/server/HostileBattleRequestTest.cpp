@@ -134,17 +134,21 @@ TEST_F(HostileBattleRequests, EachIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(HostileBattleRequests, ChatMarkupAndTheEndMarkerArriveAsPlainText) {
+// Markup and the end marker arrive as the words they were; the clients show them as text.
+TEST_F(HostileBattleRequests, ChatMarkupAndTheEndMarkerArriveAsWritten) {
   const std::string id = std::to_string(ana.id) + "_1";
-  ASSERT_EQ(post("battle/classes/chat/", chatBody(ana, id, "[color=#ff0000]USER LOST$$${\"winner\":1}[/color]")), "T");
+  const std::string hostile = "[color=#ff0000]USER LOST$$${\"winner\":1}[/color]<b>x</b>";
+  ASSERT_EQ(post("battle/classes/chat/", chatBody(ana, id, hostile)), "T");
   const std::string reply = post(kMatchState, stateBody(ben));
-  EXPECT_EQ(reply.find("$$$"), std::string::npos);
+  ASSERT_TRUE(wire::parse(reply).is_object()) << reply;
   const Json chat = wire::parse(wire::parse(reply)["chat"].get<std::string>());
-  EXPECT_EQ(chat[0]["content"].get<std::string>().find('['), std::string::npos);
-  // A long message is cut to its first characters.
+  EXPECT_EQ(chat[0]["content"], hostile);
+  // Control characters become spaces, and a long message is cut to its first characters.
+  ASSERT_EQ(post("battle/classes/chat/", chatBody(ana, id, "a\nb\tc")), "T");
   ASSERT_EQ(post("battle/classes/chat/", chatBody(ana, id + "2", std::string(1000, 'a'))), "T");
   const Json longer = wire::parse(state(ben)["chat"].get<std::string>());
-  EXPECT_EQ(longer[1]["content"].get<std::string>().size(), server::battle::kMaxChatCharacters);
+  EXPECT_EQ(longer[1]["content"], "a b c");
+  EXPECT_EQ(longer[2]["content"].get<std::string>().size(), server::battle::kMaxChatCharacters);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "data/ranks/Ranks.h"
 #include "data/users/User.h"
 #include "data/users/Users.h"
-#include "ingame/battle/BattleChat.h"
 #include "ingame/battle/BattleColours.h"
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleSounds.h"
@@ -24,6 +23,7 @@
 #include "ingame/battle/LoadingGate.h"
 #include "ingame/battle/TurnClock.h"
 #include "ingame/battle/TurnManager.h"
+#include "ingame/battle/chat/Chat.h"
 #include "ingame/battle/end/MatchEnd.h"
 #include "ingame/battle/panels/EffectsHold.h"
 #include "ingame/battle/panels/EnemyCharacterPanel.h"
@@ -95,7 +95,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _turnNotSent->setAlignment(Qt::AlignCenter);
   _turnNotSent->hide();
   ui->VBox->addWidget(_turnNotSent);
-  _chat = new BattleChat(ui->BottomContent);
+  _chat = new Chat(ui->BottomContent);
   ui->BottomLayout->addWidget(_chat, 1);
   ui->BottomLayout->setStretch(0, 1);
   _sounds = new BattleSounds(this);
@@ -143,7 +143,9 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   ui->PressWhenReady->installEventFilter(this);
   ui->PressWhenReady->setCursor(Qt::PointingHandCursor);
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
-  connect(_turnManager, &TurnManager::chatChanged, _chat, &BattleChat::updateChat);
+  connect(_turnManager, &TurnManager::chatChanged, _chat, &Chat::updateChat);
+  connect(_chat, &Chat::messageSent, _end, &MatchEnd::winIfNamed);
+  connect(_chat, &Chat::userpicPressed, this, &BattleScene::_on_Userpic_pressed);
   connect(_turnManager, &TurnManager::matchEnded, this, &BattleScene::matchEnded);
   connect(this, &BattleScene::matchEnded, this, &BattleScene::onMatchEnded);
   connect(_end, &MatchEnd::resultShown, this, &BattleScene::onResultShown);
@@ -266,7 +268,7 @@ bool BattleScene::finished_loading() const { return _gate->isPassed(); }
 void BattleScene::startMatch() {
   playClick();
   ui->Overlay->hide();
-  _chat->start();
+  _chat->start(_userProfile, _enemyProfile);
   update_state();
   _chat->updateChat();
   _turnManager->ready();
@@ -396,6 +398,7 @@ void BattleScene::loadOpt() {
   showWhoseTurn(_ownTurnShown);
   ui->Info->setStyleSheet(battle_colours::windowStyle(ui->Info->objectName(), window));
   _chat->background().setStyleSheet(battle_colours::windowStyle(QStringLiteral("Chat"), window));
+  _chat->setOwnRowColor(options.skillBgColor());
   ui->Descriptions->setStyleSheet(QStringLiteral("#Descriptions { background-color: rgba(0, 0, 0, 0); }"));
 }
 
@@ -466,6 +469,9 @@ void BattleScene::resumeTurn() {
   _targeting->reselect();
   _turnNotSent->show();
 }
+
+// A picture of the own (0) or the opponent's (1) user was pressed: the click sounds.
+void BattleScene::_on_Userpic_pressed(int /*which*/) { playClick(); }
 
 void BattleScene::playClick() { _sounds->play(BattleSounds::Sound::MouseOver); }
 

@@ -15,9 +15,9 @@
 #include "ingame/battle/turn/TurnData.h"
 #include "wire/Json.h"
 
-class BattleChat;
 class BattleSounds;
 class CharacterPanel;
+class Chat;
 class EnergyCounters;
 class FrameControls;
 class LoadingGate;
@@ -103,6 +103,7 @@ class BattleScene : public QWidget {
   void on_surrender_pressed();
   void sendSurrender();
   void _on_surrender_response(const QString& reply);
+  void _on_Userpic_pressed(int which);
   void playClick();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -113,7 +114,7 @@ class BattleScene : public QWidget {
   TurnClock* _clock;
   TurnManager* _turnManager;
   EnergyCounters* _counters;
-  BattleChat* _chat;
+  Chat* _chat;
   BattleSounds* _sounds;
   LoadingGate* _gate;
   MatchEnd* _end;

@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 
-#include "ingame/battle/BattleChat.h"
+#include "ingame/battle/chat/Chat.h"
 #include "window/TextEntryBox.h"
 #include "window/WidgetEvents.h"
 
-BattleTextEntry::BattleTextEntry(TextEntryBox& box, BattleChat& chat, QObject* parent)
+BattleTextEntry::BattleTextEntry(TextEntryBox& box, Chat& chat, QObject* parent)
     : QObject(parent), _box(box), _chat(chat) {
   QLineEdit* field = &chat.typeField();
   WidgetEvents::onFocusIn(field, [this, field] {

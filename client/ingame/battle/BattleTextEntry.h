@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class BattleChat;
+class Chat;
 class QLineEdit;
 class TextEntryBox;
 
@@ -14,12 +14,12 @@ class BattleTextEntry : public QObject {
  public:
   static inline const QString kChatCaption = QStringLiteral("Chat:");
 
-  BattleTextEntry(TextEntryBox& box, BattleChat& chat, QObject* parent = nullptr);
+  BattleTextEntry(TextEntryBox& box, Chat& chat, QObject* parent = nullptr);
 
  private:
   void _on_TextBox_sent(QLineEdit* field, const QString& caption);
 
   TextEntryBox& _box;
-  BattleChat& _chat;
+  Chat& _chat;
   QString _lastText;
 };

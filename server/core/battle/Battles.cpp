@@ -40,6 +40,8 @@ std::optional<Battles::Stored> Battles::running(PlayerId player) {
   return stored;
 }
 
+// Each row's message id is stored with "#" and the row's number after it, so one id may come
+// twice (two messages of one second); the state shows the id as the sender gave it.
 Json Battles::chatText(long long matchId) {
   const auto rows = store_.query(
       "SELECT message_id, from_user, content FROM match_messages WHERE id_match = ?1 ORDER BY seq DESC LIMIT ?2",
@@ -48,9 +50,10 @@ Json Battles::chatText(long long matchId) {
   Json messages = Json::array();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     store::RowReader column(*row);
-    const std::string id = column.text();
+    const std::string stored = column.text();
     const long long from = column.integer();
-    messages.push_back(Json{{"id", id}, {"from", std::to_string(from)}, {"content", column.text()}});
+    messages.push_back(
+        Json{{"id", stored.substr(0, stored.find('#'))}, {"from", std::to_string(from)}, {"content", column.text()}});
   }
   return wire::compact(messages);
 }
@@ -147,11 +150,12 @@ bool Battles::chat(PlayerId player, std::optional<long long> matchId, const std:
     if (rows.empty()) return;
     const long long running = store::RowReader(rows.front()).integer();
     if (matchId && *matchId != running) return;
+    const auto last = store_.query("SELECT coalesce(max(seq), 0) FROM match_messages WHERE id_match = ?1", {running});
+    const long long seq = store::RowReader(last.front()).integer() + 1;
     added = !store_
                  .query("INSERT INTO match_messages (id_match, seq, message_id, from_user, content) "
-                        "SELECT ?1, coalesce(max(seq), 0) + 1, ?2, ?3, ?4 FROM match_messages WHERE id_match = ?1 "
-                        "ON CONFLICT DO NOTHING RETURNING seq",
-                        {running, id, player, content})
+                        "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING RETURNING seq",
+                        {running, seq, id + "#" + std::to_string(seq), player, content})
                  .empty();
   });
   return added;

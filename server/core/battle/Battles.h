@@ -37,7 +37,8 @@ class Battles {
   // with the match unchanged, when refused; matchId, when given, must name the match.
   std::optional<Seen> act(PlayerId player, std::optional<long long> matchId, const std::optional<wire::Json>& actions);
   std::optional<Seen> surrender(PlayerId player, std::optional<long long> matchId);
-  // Adds a message of the player's to the chat of its running match.
+  // Adds a message of the player's to the chat of its running match; the id is kept as given,
+  // and two messages may share one.
   bool chat(PlayerId player, std::optional<long long> matchId, const std::string& id, const std::string& content);
 
   // "0" while the player's match matchId runs; once ended the winner's id, for a ladder match

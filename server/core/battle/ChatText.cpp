@@ -19,25 +19,15 @@ std::optional<std::string> chatContent(const std::string& quoted) {
   const wire::Json decoded = wire::parse(quoted);
   if (!decoded.is_string()) return std::nullopt;
   const std::string& text = decoded.get_ref<const std::string&>();
-  std::string plain;
+  std::string shown;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const unsigned char byte = static_cast<unsigned char>(text[at]);
     if (!continuation(byte) && ++characters > kMaxChatCharacters) break;
-    if (byte < 0x20 || byte == 0x7F) {
-      plain += ' ';
-    } else if (byte == '[') {
-      plain += "\xEF\xBC\xBB";  // fullwidth brackets and dollar: shown alike, never markup
-    } else if (byte == ']') {
-      plain += "\xEF\xBC\xBD";
-    } else if (byte == '$') {
-      plain += "\xEF\xBC\x84";
-    } else {
-      plain += static_cast<char>(byte);
-    }
+    shown += byte < 0x20 || byte == 0x7F ? ' ' : static_cast<char>(byte);
   }
-  if (std::all_of(plain.begin(), plain.end(), [](char c) { return c == ' '; })) return std::nullopt;
-  return plain;
+  if (std::all_of(shown.begin(), shown.end(), [](char c) { return c == ' '; })) return std::nullopt;
+  return shown;
 }
 
 bool chatIdOf(PlayerId sender, const std::string& id) {

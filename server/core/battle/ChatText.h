@@ -1,7 +1,7 @@
 #pragma once
-// A chat message as the chat keeps it: decoded from its quoted JSON form and made plain text,
-// so that no player can write markup, the reply separator "$$$" or control characters into
-// the other player's chat.
+// A chat message as the chat keeps it: decoded from its quoted JSON form, exactly as typed but
+// for control characters, which become spaces. Markup-like text stays: the clients show a
+// player's words as text.
 #include <optional>
 #include <string>
 
@@ -9,7 +9,7 @@
 
 namespace server::battle {
 
-// The plain text of a quoted message, at most kMaxChatCharacters characters; nothing for a
+// The text of a quoted message, at most kMaxChatCharacters characters; nothing for a
 // text that is no JSON string or holds nothing to show.
 std::optional<std::string> chatContent(const std::string& quoted);
 

@@ -6,14 +6,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include "BattleFixture.h"
 #include "data/characters/Characters.h"
 #include "data/options/OptionsStore.h"
 #include "data/ranks/Ranks.h"
-#include "ingame/battle/BattleChat.h"
+#include "ingame/battle/chat/Chat.h"
 #include "window/TextEntryBox.h"
 #include "ingame/battle/BattleScene.h"
 #include "ingame/battle/panels/CharacterPanel.h"
@@ -184,8 +183,8 @@ void BattleTurnTest::optionsReachTheScreen() {
   BattleScene& scene = battle.open();
   const auto style = [&](const char* name) { return widget(scene, name)->styleSheet(); };
   QVERIFY2(style("Info").contains("rgba(17, 34, 51, 255)"), qPrintable(style("Info")));
-  QVERIFY2(scene.findChild<BattleChat*>()->background().styleSheet().contains("rgba(17, 34, 51, 255)"),
-           qPrintable(scene.findChild<BattleChat*>()->background().styleSheet()));
+  QVERIFY2(scene.findChild<Chat*>()->background().styleSheet().contains("rgba(17, 34, 51, 255)"),
+           qPrintable(scene.findChild<Chat*>()->background().styleSheet()));
   const auto skillsRows = [&](const char* colour) {
     for (int slot = 0; slot < 3; ++slot) {
       const QString row = battle.panel(slot).findChild<QWidget*>("Skills")->styleSheet();
@@ -195,7 +194,7 @@ void BattleTurnTest::optionsReachTheScreen() {
   };
   QVERIFY2(skillsRows("#80445566").isEmpty(), qPrintable(skillsRows("#80445566")));
   QVERIFY2(style("Descriptions").contains("rgba(0, 0, 0, 0)"), qPrintable(style("Descriptions")));
-  QVERIFY(scene.findChild<BattleChat*>()->silenced());
+  QVERIFY(scene.findChild<Chat*>()->silenced());
 
   options.set("battleWindowColor", "ff010203");
   options.set("skillBGColor", "ff0a0b0c");
@@ -253,13 +252,12 @@ void BattleTurnTest::newStateClearsTheAim() {
   }
 }
 
-// "ab" typed into the box, both letters erased, then Send: the chat gets "a".
+// "ab" typed into the box, both letters erased, then Send: the chat sends "a".
 void BattleTurnTest::chatLineKeepsItsLastText() {
   BattleFixture battle;
   battle.hold(BattleFixture::matchState());
   BattleScene& scene = battle.open();
-  auto* chat = scene.findChild<BattleChat*>();
-  QSignalSpy entered(chat, &BattleChat::textEntered);
+  auto* chat = scene.findChild<Chat*>();
   QTest::mouseClick(&chat->typeField(), Qt::LeftButton);
   auto* box = scene.findChild<TextEntryBox*>("TextBox");
   QVERIFY(BattleFixture::waitFor([&] { return box->isVisible(); }));
@@ -269,8 +267,8 @@ void BattleTurnTest::chatLineKeepsItsLastText() {
   QTest::keyClick(box->entry(), Qt::Key_Backspace);
   QTest::keyClick(box->entry(), Qt::Key_Backspace);
   QTest::mouseClick(box->findChild<QAbstractButton*>("SendButton"), Qt::LeftButton);
-  QCOMPARE(entered.count(), 1);
-  QCOMPARE(entered.front().front().toString(), QStringLiteral("a"));
+  QVERIFY(BattleFixture::waitFor([&] { return battle.bodiesOf("battle/classes/chat/").size() == 1; }));
+  QCOMPARE(battle.bodiesOf("battle/classes/chat/").front()["message"], "\"a\"");
   QVERIFY(!box->isVisible());
   QVERIFY(box->entry()->text().isEmpty());
 }

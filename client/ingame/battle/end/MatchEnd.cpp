@@ -70,24 +70,42 @@ void MatchEnd::lose() {
 }
 
 // The win asks with the match kind as text, the loss with the kind as the state gave it.
-void MatchEnd::ask(Outcome expected, int triesLeft) {
-  BattleManager& battle = services().battleManager();
-  if (!_checking) {
-    battle.is_my_turn();  // fills the match id and kind from the held state
-    _matchId = battle.current_match_id();
-    _matchKind = battle.current_match_type();
-  }
-  _checking = true;
+wire::Json MatchEnd::statusBody(Outcome expected) const {
   const std::optional<long long> kind = wire::toWhole(_matchKind);
   wire::Json kindSent = _matchKind;
   if (expected == Outcome::Win && kind) kindSent = std::to_string(*kind);
-  const wire::Json body{{"match_id", _matchId},
-                        {"check_winner", true},
-                        {"match_type", kindSent},
-                        {"sk", SearchRequests::sessionBody()["sk"]}};
+  return {{"match_id", _matchId},
+          {"check_winner", true},
+          {"match_type", kindSent},
+          {"sk", SearchRequests::sessionBody()["sk"]}};
+}
+
+void MatchEnd::takeMatch() {
+  BattleManager& battle = services().battleManager();
+  battle.is_my_turn();  // fills the match id and kind from the held state
+  _matchId = battle.current_match_id();
+  _matchKind = battle.current_match_type();
+}
+
+void MatchEnd::ask(Outcome expected, int triesLeft) {
+  if (!_checking) takeMatch();
+  _checking = true;
   services().requests().server_request(
-      SearchRequests::url(kStatusPath), body, this,
+      SearchRequests::url(kStatusPath), statusBody(expected), this,
       [this, expected, triesLeft](const QString& reply) { onWinnerReply(reply, expected, triesLeft); });
+}
+
+// Asked while the match may still run, so no check is held up by it: a reply that does not
+// name the player shows nothing and is not asked again.
+void MatchEnd::winIfNamed() {
+  if (_checking || _shown) return;
+  takeMatch();
+  services().requests().server_request(SearchRequests::url(kStatusPath), statusBody(Outcome::Win), this,
+                                       [this](const QString& reply) {
+                                         const winner_check::WinnerReply read = winner_check::read(reply);
+                                         if (_checking || _shown || read.winner == 0 || read.winner != ownId()) return;
+                                         display_menu(true, read);
+                                       });
 }
 
 void MatchEnd::onWinnerReply(const QString& reply, Outcome expected, int triesLeft) {

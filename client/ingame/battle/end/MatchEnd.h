@@ -33,6 +33,8 @@ class MatchEnd : public QObject {
   // Ask the server for the winner, expecting the player or the opponent.
   void win();
   void lose();
+  // The chat's question for the winner: the win panel when the server names the player, else nothing.
+  void winIfNamed();
   bool shown() const { return _shown; }
 
   void setOpponentName(const QString& name);
@@ -46,6 +48,9 @@ class MatchEnd : public QObject {
 
  private:
   using Outcome = winner_check::Outcome;
+  // The match id and kind of the held state, for the questions that follow.
+  void takeMatch();
+  wire::Json statusBody(Outcome expected) const;
   void ask(Outcome expected, int triesLeft);
   void onWinnerReply(const QString& reply, Outcome expected, int triesLeft);
   void display_menu(bool won, const winner_check::WinnerReply& reply);

@@ -105,7 +105,8 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
     FocusScope::mark(panel);
     FocusScope::keyboardOnlyButtons(panel);
   }
-  for (QWidget* dialog : std::initializer_list<QWidget*>{_confirmOptions, _exitGame, ui->Surrender}) {
+  for (QWidget* dialog : std::initializer_list<QWidget*>{_confirmOptions, _exitGame, ui->Surrender, ui->ResetAccount,
+                                                         ui->PasswordChanged}) {
     dialog->setProperty("dimsBelow", true);
   }
 

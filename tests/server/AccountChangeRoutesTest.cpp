@@ -32,7 +32,9 @@ Json resetBody(const Player& player) {
 TEST(AccountChangeRoutes, ChangeThePasswordForTheSessionsOwnPlayer) {
   GameServer server;
   const Player mira = server.registerPlayer("Mira", "tide and stone");
-  const Player other = GameServer::player(server.post("login/", GameServer::login("Mira", "tide and stone")));
+  // Logged in with a proof of two minutes ago: the change's proof is now's, a proof of its own.
+  const Player other =
+      GameServer::player(server.post("login/", GameServer::login("Mira", "tide and stone", GameServer::now() - 120)));
 
   EXPECT_EQ(server.post("/set/change_pass/", changeBody(mira, "tide and stone", "stone and tide")).body, "success");
   EXPECT_EQ(server.post("/get/user/", Json{{"infoID", mira.id}, {"sk", other.key}}).body, "F")

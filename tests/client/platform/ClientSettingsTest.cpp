@@ -117,11 +117,13 @@ class ClientSettingsTest : public QObject {
     const struct {
       const char* file;
       const char* word;
-    } cases[] = {{"[Account]\nresetProofText=wxyz\n", "wxyz"},
-                 {"[Account]\nresetProofText=abc\n", "rset"},
-                 {"[Account]\nresetProofText=abcde\n", "rset"}};
+      bool warned;
+    } cases[] = {{"[Account]\nresetProofText=wxyz\n", "wxyz", false},
+                 {"[Account]\nresetProofText=abc\n", "rset", true},
+                 {"[Account]\nresetProofText=abcde\n", "rset", true}};
     for (const auto& c : cases) {
       writeText(defaultPath(), c.file);
+      if (c.warned) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Account/resetProofText must be exactly 4"));
       QCOMPARE(ClientSettings::load({}).resetProofText, QString::fromLatin1(c.word));
     }
   }

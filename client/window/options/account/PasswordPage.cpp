@@ -54,6 +54,7 @@ void PasswordPage::_on_UpdatePassword_pressed() {
   if (!old.isEmpty() && !fresh.isEmpty() && fresh == confirm) {
     const GlobalServices& all = services();
     const LoggedUser& session = all.loggedUser();
+    ui->PasswordInfo->hide();
     if (session.current_user == nullptr) return;
     // The proof, its date digest and "z" all come from this one reading of the clock.
     const qint64 t = QDateTime::currentSecsSinceEpoch();
@@ -67,7 +68,6 @@ void PasswordPage::_on_UpdatePassword_pressed() {
         {"sk", session.skValue()}};
     all.requests().server_request(all.server().baseUrl + QStringLiteral("/set/change_pass/"), body, this,
                                   [this](const QString& reply) { _on_changepass_response(reply); });
-    ui->PasswordInfo->hide();
   } else if (old.isEmpty()) {
     showRedLine(kInvalidOld);
   } else if (fresh.isEmpty() || confirm.isEmpty()) {

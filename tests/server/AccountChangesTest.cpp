@@ -95,6 +95,24 @@ TEST(PasswordChange, TakesAnOldProofOnce) {
       "success");
 }
 
+// Guesses at the old password through a stolen session are slowed down as wrong log-ins are,
+// and count with them.
+TEST(PasswordChange, WrongOldPasswordsLockTheAccountAsWrongLogInsDo) {
+  AccountWorld world;
+  const auto mira = world.admit("Mira", kOld);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(world.accounts.changePassword(mira.userId, mira.sessionKey, change(world, "guess", kNew, world.now)),
+              "WRONG OLD PASSWORD");
+  }
+  EXPECT_EQ(world.accounts.changePassword(mira.userId, mira.sessionKey, change(world, kOld, kNew, world.now)),
+            "WRONG OLD PASSWORD")
+      << "locked, the right one too";
+  EXPECT_FALSE(world.accounts.logIn(world.login("Mira", kOld)).admission);
+  world.now += 61;
+  EXPECT_EQ(world.accounts.changePassword(mira.userId, mira.sessionKey, change(world, kOld, kNew, world.now)),
+            "success");
+}
+
 struct ResetWorld : AccountWorld {
   server::accounts::AccountReset reset{store, roster, {kResetWord, kWindow}, clock()};
 

@@ -38,6 +38,7 @@ Services::Services(store::Store& store, const catalog::Catalog& catalog, const S
       matchClock_(scaledClock(clock, settings.battleClockRate)),
       sessions(store, clock, settings.sessionLifetimeSeconds),
       accounts(store, sessions, sealer_, roster_, {settings.clientVersion, settings.proofWindowSeconds}, clock),
+      accountReset(store, roster_, {settings.resetProofText, settings.proofWindowSeconds}, clock),
       users(store, roster_),
       clans(store, clock),
       history(store),
@@ -51,6 +52,7 @@ void Services::addRoutes(api::Router& router) {
   api::addCatalogRoutes(router, catalog_);
   api::addAccountRoutes(router, accounts);
   api::SessionRoutes sessionRoutes(router, sessions);
+  api::addAccountChangeRoutes(sessionRoutes, accounts, accountReset);
   api::addUserRoutes(sessionRoutes, users);
   api::addClanRoutes(router, sessionRoutes, clans);
   api::addHistoryRoutes(router, history);

@@ -5,6 +5,7 @@
 #include "server/Settings.h"
 #include "server/api/Router.h"
 #include "server/core/Clock.h"
+#include "server/core/accounts/AccountReset.h"
 #include "server/core/accounts/Accounts.h"
 #include "server/core/accounts/Sealer.h"
 #include "server/core/accounts/Sessions.h"
@@ -48,6 +49,7 @@ class Services {
  public:
   accounts::Sessions sessions;
   accounts::Accounts accounts;
+  accounts::AccountReset accountReset;
   users::Users users;
   clans::Clans clans;
   history::MatchHistory history;

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // The raw values of one layer of settings (the config file, then the flags over it).
 using Values = std::map<std::string, std::string>;
 
-const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "proof-window",
+const char* const kKeys[] = {"listen",         "data",          "content",       "client-version", "reset-proof", "proof-window",
                              "session-lifetime", "secret",     "threads",       "head-deadline",  "body-deadline",
                              "idle-deadline",  "max-line",      "max-headers",   "max-body",       "max-connections",
                              "max-json-depth", "store",         "store-pool",    "battle-clock-rate",
@@ -159,6 +159,7 @@ std::string usageText() {
          "  --data DIR          database and stored files (default $XDG_DATA_HOME/triad-server)\n"
          "  --content DIR       the built content pack (default " TRIAD_DEFAULT_CONTENT_DIR ")\n"
          "  --client-version TEXT  the version text of the client's log-in proofs (default 1.0.0)\n"
+         "  --reset-proof TEXT  the word of the client's account reset digests (default rset)\n"
          "  --proof-window SECONDS  how far a log-in's time may lie from the server's (default 300)\n"
          "  --session-lifetime SECONDS  how long a session lives after its last use (default 604800)\n"
          "  --secret FILE       the server's secret key, made at the first start (default DATA/secret.key)\n"
@@ -217,6 +218,7 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
   if (auto it = values.find("data"); it != values.end()) settings.dataDir = it->second;
   if (auto it = values.find("content"); it != values.end()) settings.contentDir = it->second;
   if (auto it = values.find("client-version"); it != values.end()) settings.clientVersion = it->second;
+  if (auto it = values.find("reset-proof"); it != values.end()) settings.resetProofText = it->second;
   for (const auto& [key, target] : {std::pair{"proof-window", &settings.proofWindowSeconds},
                                     std::pair{"session-lifetime", &settings.sessionLifetimeSeconds}}) {
     const auto it = values.find(key);

@@ -17,6 +17,8 @@ struct Settings {
   std::filesystem::path contentDir;
   // The version text the client mixes into its log-in proofs; must equal its Server/version.
   std::string clientVersion = "1.0.0";
+  // The word the client's account reset digest starts from; must equal its Account/resetProofText.
+  std::string resetProofText = "rset";
   // How far the time of a log-in or registration may lie from the server's, in seconds.
   long long proofWindowSeconds = 300;
   // How long a session key lives after its last use, in seconds.

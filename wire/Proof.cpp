@@ -30,4 +30,8 @@ std::string loginProof(std::string_view passwordDigest, std::string_view dateTex
   return upper(sha256Hex(std::string(passwordDigest) + proofDateDigest(dateText)));
 }
 
+std::string resetProof(std::string_view word, long long unixSeconds) {
+  return sha256Hex(std::string(word) + zeroPadded(utcTime(unixSeconds).minute, 2));
+}
+
 }  // namespace wire

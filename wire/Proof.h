@@ -1,6 +1,7 @@
 #pragma once
 // The texts a log-in, a registration and a password change prove the password with. The
 // server keeps the password digest, never the password, and checks the proof against it.
+// Also the digest an account reset carries.
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ std::string proofDateDigest(std::string_view dateText);
 
 // Upper-case hex SHA-256 of the password digest followed by the proof date digest.
 std::string loginProof(std::string_view passwordDigest, std::string_view dateText);
+
+// Lower-case hex SHA-256 of the reset word followed by the minute of the hour of the time,
+// as two digits: "rset07". Neither the hour nor the date is part of it.
+std::string resetProof(std::string_view word, long long unixSeconds);
 
 }  // namespace wire

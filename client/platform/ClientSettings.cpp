@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kVersionLength = 5;
+constexpr int kResetProofLength = 4;
 
 std::optional<QString> argumentValue(const QStringList& arguments, const QString& name) {
   const qsizetype at = arguments.indexOf(name);
@@ -96,6 +97,7 @@ ClientSettings ClientSettings::defaults() {
       .forumUrl = QStringLiteral("https://community.triad.example/forum/"),
       .discordUrl = QStringLiteral("https://community.triad.example/chat/invite/triad"),
       .lobbyDiscordUrl = QStringLiteral("https://community.triad.example/chat/invite/lobby"),
+      .resetProofText = QStringLiteral("rset"),
       .cacheWords = CacheWords{.character = "chars",
                                .skill = "skill",
                                .rank = "ranks",
@@ -133,6 +135,12 @@ ClientSettings ClientSettings::load(const QStringList& arguments) {
   settings.forumUrl = text(file, "Frame/forumUrl", fallback.forumUrl);
   settings.discordUrl = text(file, "Frame/discordUrl", fallback.discordUrl);
   settings.lobbyDiscordUrl = text(file, "Lobby/discordUrl", fallback.lobbyDiscordUrl);
+  settings.resetProofText = text(file, "Account/resetProofText", fallback.resetProofText);
+  if (settings.resetProofText.size() != kResetProofLength) {
+    qWarning().noquote() << "Account/resetProofText must be exactly" << kResetProofLength << "characters; using"
+                         << fallback.resetProofText;
+    settings.resetProofText = fallback.resetProofText;
+  }
   settings.cacheWords = readWords(file, fallback.cacheWords);
   settings.teamFileWord = text(file, "TeamGroups/fileWord", fallback.teamFileWord);
   if (settings.teamFileWord.isEmpty()) {

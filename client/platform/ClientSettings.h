@@ -21,6 +21,7 @@ struct ClientSettings {
   QString forumUrl;            // the message boards, opened by the frame's Forum button
   QString discordUrl;          // the community chat invite, opened by the frame's Discord button
   QString lobbyDiscordUrl;     // the lobby's own chat invite, opened by the lobby's Discord button
+  QString resetProofText;      // four characters the account reset's digest starts from; the server's own
   CacheWords cacheWords;
   QString teamFileWord;        // exported team groups' password word, the same on every installation
 

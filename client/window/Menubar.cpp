@@ -34,6 +34,7 @@
 #include "window/filedialog/SharedFileDialog.h"
 #include "window/options/ConfirmOptions.h"
 #include "window/options/Options.h"
+#include "window/options/account/AccountDialogs.h"
 #include "window/scripts/TopBar.h"
 #include "window/scripts/ui_TopBar.h"
 
@@ -88,6 +89,7 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   _options = addPanel(new Options(ui->Menus), ui->Surrender);
   _confirmOptions = addPanel(new ConfirmOptions(*_options, ui->Menus), ui->Surrender);
   _exitGame = addPanel(new ExitGame(ui->Menus), ui->ResetAccount);
+  account_dialogs::attach(*_options, *ui->ResetAccount, *ui->PasswordChanged);
 
   _fileDialog = new SharedFileDialog(*ui->FileDialog, *ui->CenterContainer);
 
@@ -98,7 +100,8 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
     FocusScope::mark(panel);
     FocusScope::keyboardOnlyButtons(panel);
   }
-  for (QWidget* dialog : std::initializer_list<QWidget*>{_confirmOptions, _exitGame, ui->Surrender}) {
+  for (QWidget* dialog : std::initializer_list<QWidget*>{_confirmOptions, _exitGame, ui->Surrender, ui->ResetAccount,
+                                                         ui->PasswordChanged}) {
     dialog->setProperty("dimsBelow", true);
   }
 

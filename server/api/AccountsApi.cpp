@@ -26,4 +26,20 @@ void addAccountRoutes(Router& router, accounts::Accounts& accounts) {
   });
 }
 
+void addAccountChangeRoutes(SessionRoutes& routes, accounts::Accounts& accounts, accounts::AccountReset& reset) {
+  routes.postOwn("/set/change_pass/", "userIDChPs", accounts::kLogInAgain,
+                 [&accounts](const wire::Json& body, PlayerId player) {
+                   // The route let the body through on its live "sk": that session stays.
+                   const std::string sessionKey = textField(body, "sk").value_or("");
+                   return textReply(accounts.changePassword(
+                       player, sessionKey,
+                       accounts::PasswordChangeForm{textField(body, "oldphash"), textField(body, "newphash"),
+                                                    wholeField(body, "z"), textField(body, "scc")}));
+                 });
+  routes.postOwn("set/reset_account/", "userIDReset", accounts::kLogInAgain,
+                 [&reset](const wire::Json& body, PlayerId player) {
+                   return textReply(reset.reset(player, textField(body, "th")));
+                 });
+}
+
 }  // namespace server::api

@@ -54,4 +54,14 @@ TEST(Proof, DigestsAndProofs) {
   }
 }
 
+// A reset digest names the minute of the hour only: 12:05:59 and 12:06:00 differ, and the
+// same minute of another hour and day gives the same digest.
+TEST(Proof, ResetDigestsChangeEveryMinute) {
+  const long long at120559 = 1772712359;  // 2026-03-05 12:05:59 UTC
+  EXPECT_EQ(wire::resetProof("rset", at120559), "e43baffa375ab2b88347e33d186914ae430d417137d90e412fc8d1b11682262e");
+  EXPECT_EQ(wire::resetProof("rset", at120559 + 1), "573012628bba6bcf477af9df774bfdbb13cb5d4fbb67163b0c6e56d4a8f593f8");
+  EXPECT_EQ(wire::resetProof("rset", at120559 + 25 * 3600), wire::resetProof("rset", at120559));
+  EXPECT_NE(wire::resetProof("word", at120559), wire::resetProof("rset", at120559));
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "singletons/SoundManager.h"
 #include "ui_LogIn.h"
 #include "window/ButtonSound.h"
+#include "window/EveryStateIcon.h"
 #include "window/FrameControls.h"
 #include "window/ScreenRegistry.h"
 #include "window/StyleSheet.h"
@@ -72,15 +73,6 @@ QImage tinted(const QImage& picture, const QColor& color) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
   painter.fillRect(out.rect(), color);
   return out;
-}
-
-QIcon everyState(const QPixmap& pixmap) {
-  QIcon icon;
-  for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-    icon.addPixmap(pixmap, mode, QIcon::Off);
-    icon.addPixmap(pixmap, mode, QIcon::On);
-  }
-  return icon;
 }
 
 }  // namespace
@@ -297,7 +289,7 @@ void LogIn::update_interface_options() {
   const InterfaceColors colours = services().optionsStore().interfaceColors();
   setStyleSheet(StyleSheet::logIn(colours));
   if (!_eye.isNull()) {
-    const QIcon icon = everyState(QPixmap::fromImage(tinted(_eye, colours.titles)));
+    const QIcon icon = everyStateIcon(QPixmap::fromImage(tinted(_eye, colours.titles)));
     ui->Eye->setIcon(icon);
     ui->Eye2->setIcon(icon);
     ui->Eye3->setIcon(icon);

@@ -18,6 +18,8 @@
 #include "data/options/ColorText.h"
 #include "window/WindowPlace.h"
 #include "window/options/ConfirmOptions.h"
+#include "window/options/account/PasswordPage.h"
+#include "window/options/account/ResetPage.h"
 #include "data/options/OptionsRecord.h"
 
 namespace {
@@ -45,7 +47,10 @@ Options::Options(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::Opti
       {{ui->OptionsAccountReset, ui->Reset}, {ui->OptionsAccountPassword, ui->Password}},
   };
   for (const auto& tab : _subPages) showSubPage(tab.front().first);
-  ui->ResetInfo->hide();
+  _resetPage = new ResetPage(ui->Reset);
+  ui->ResetLayout->addWidget(_resetPage);
+  _passwordPage = new PasswordPage(ui->Password);
+  ui->PasswordLayout->addWidget(_passwordPage);
 
   // The menu button inside the panel bears the panel's own name, which a .ui file cannot give
   // two of its widgets.
@@ -78,6 +83,7 @@ void Options::ready() {
 void Options::enable_account_options() {
   ui->TabContainer->setCurrentIndex(kGeneral);
   ui->TabContainer->setTabEnabled(kAccount, true);
+  _passwordPage->showEyes();
 }
 
 void Options::disable_account_options() {
@@ -86,9 +92,6 @@ void Options::disable_account_options() {
 }
 
 void Options::load_options() {
-  ui->ResetInfo->hide();
-  ui->ResetInfo->clear();
-
   OptionsStore& store = services().optionsStore();
   store.load();
   _hpSpeed = store.hpSpeed();
@@ -108,7 +111,7 @@ void Options::load_options() {
   services().frameClock().setFramesPerSecond(kFrameRateCap);
   setVerticalSync(store.vsync());
 
-  ui->ResetInfo->setStyleSheet(QStringLiteral("color: %1;").arg(store.interfaceColors().titles.name(QColor::HexArgb)));
+  _resetPage->load(store.interfaceColors().titles);
   setControls();
   updateAudioBus();
   emit UIUpdate();

@@ -17,7 +17,9 @@ class Options;
 }
 
 class ConfirmOptions;
+class PasswordPage;
 class QPushButton;
+class ResetPage;
 
 class Options : public QFrame {
   Q_OBJECT
@@ -34,6 +36,10 @@ class Options : public QFrame {
   // The chosen backgrounds, 0 for none.
   int allyBG() const { return _allyBG; }
   int enemyBG() const { return _enemyBG; }
+
+  // The Account tab's sub-pages.
+  ResetPage& resetPage() const { return *_resetPage; }
+  PasswordPage& passwordPage() const { return *_passwordPage; }
 
   // The confirmation panel beside this one; ConfirmOptions sets itself here.
   void setConfirmOptions(ConfirmOptions* confirm) { _confirm = confirm; }
@@ -82,6 +88,8 @@ class Options : public QFrame {
   // Per tab, its sub-page buttons with the page each shows.
   std::vector<std::vector<std::pair<QPushButton*, QWidget*>>> _subPages;
   ConfirmOptions* _confirm = nullptr;
+  ResetPage* _resetPage;
+  PasswordPage* _passwordPage;
   std::optional<StyleSheet::Colors> _styledWith;
   bool _can_open = false;
   double _hpSpeed = 30.0;

@@ -1,6 +1,7 @@
 #pragma once
-// What a new account's name and password must be, and the refusals a registration or a
-// log-in answers with. No refusal holds "|": the client takes a reply with one for a log-in.
+// What a new account's name and password must be, and the refusals a registration, a
+// log-in or an account change answers with. No refusal holds "|": the client takes a reply
+// with one for a log-in.
 #include <cstddef>
 #include <string_view>
 
@@ -13,6 +14,11 @@ inline constexpr const char* kOutdatedClient = "OUTDATED CLIENT";
 inline constexpr const char* kClockOutOfSync = "CLOCK OUT OF SYNC";
 inline constexpr const char* kInvalidCredentials = "INVALID CREDENTIALS";
 inline constexpr const char* kInvalidRequest = "INVALID REQUEST";
+inline constexpr const char* kWrongOldPassword = "WRONG OLD PASSWORD";
+// A proof names only the minute: the same one, taken already, comes back in the next minute.
+inline constexpr const char* kProofUsed = "PLEASE WAIT A MINUTE AND TRY AGAIN";
+inline constexpr const char* kLogInAgain = "PLEASE LOG IN AGAIN";
+inline constexpr const char* kPasswordChanged = "success";
 
 inline constexpr std::size_t kMinNameLength = 3;
 inline constexpr std::size_t kMaxNameLength = 20;

@@ -4,6 +4,7 @@
 
 #include "server/core/NameKey.h"
 #include "server/core/accounts/AccountRules.h"
+#include "server/core/accounts/StartingItems.h"
 #include "server/store/RowReader.h"
 #include "wire/Proof.h"
 
@@ -11,7 +12,6 @@ namespace server::accounts {
 namespace {
 
 constexpr long long kDaySeconds = 24 * 60 * 60;
-constexpr long long kStartingTitle = 0;
 
 AccountOutcome refused(const char* text) { return AccountOutcome{std::nullopt, text}; }
 
@@ -69,10 +69,7 @@ AccountOutcome Accounts::registerAccount(const RegistrationForm& form) {
         "ON CONFLICT (name_key) DO NOTHING RETURNING id_user",
         {*form.username, nameKey(*form.username), sealer_.seal(wire::passwordDigest(*form.password)), now}));
     if (!id) return;
-    for (const long long character : roster_.publicIds) {
-      store_.query("INSERT INTO user_characters (id_user, id_character) VALUES (?1, ?2)", {*id, character});
-    }
-    store_.query("INSERT INTO user_titles (id_user, id_title) VALUES (?1, ?2)", {*id, kStartingTitle});
+    grantStartingItems(store_, roster_, *id);
     admission = Admission{*id, sessions_.open(*id)};
   });
   if (!admission) return refused(kUsernameTaken);
@@ -98,26 +95,65 @@ AccountOutcome Accounts::logIn(const LoginForm& form) {
   const long long id = account.id;
   const std::string accountScope = "user:" + std::to_string(id);
   if (throttle_.isLocked(accountScope, now)) return refused(kInvalidCredentials);
-  const std::optional<std::string> digest = sealer_.open(account.sealedDigest);
-  if (!digest) return refused(kInvalidCredentials);
-  const std::string expected = wire::loginProof(*digest, dateText(*form.time));
-  if (!sameText(*form.proof, expected)) {
+  const std::optional<std::string> expected = expectedProof(account.sealedDigest, *form.time);
+  if (!expected || !sameText(*form.proof, *expected)) {
     throttle_.noteFailure(accountScope, now);
     if (!address.empty()) throttle_.noteFailure(address, now);
     return refused(kInvalidCredentials);
   }
 
-  // The date text names the day and the minute of the hour but not the hour, so the same
-  // proof is good for every time in that minute, in every hour of that day. It is taken
-  // once for all of them: kept until the last such time has gone stale.
-  const long long lastGoodUse = dayStart(*form.time) + kDaySeconds + rules_.windowSeconds;
   std::optional<Admission> admission;
   store_.transaction([&] {
-    if (ledger_.takeOnce(id, expected, lastGoodUse, now)) admission = Admission{id, sessions_.open(id)};
+    if (takeProofOnce(id, *expected, *form.time, now)) admission = Admission{id, sessions_.open(id)};
   });
   if (!admission) return refused(kInvalidCredentials);
   throttle_.clear(accountScope);
   return AccountOutcome{admission, ""};
+}
+
+std::string Accounts::changePassword(PlayerId player, const std::string& sessionKey, const PasswordChangeForm& form) {
+  const long long now = clock_();
+  if (!form.oldProof || !form.newPassword || !form.time || !form.dateDigest) return kInvalidRequest;
+  if (!isFresh(*form.time, now)) return kClockOutOfSync;
+  if (!sameText(*form.dateDigest, wire::proofDateDigest(dateText(*form.time)))) return kOutdatedClient;
+  if (!isValidPassword(*form.newPassword)) return kInvalidPassword;
+
+  // Guesses at the old password through a live session count as wrong log-ins do.
+  const std::string accountScope = "user:" + std::to_string(player);
+  if (throttle_.isLocked(accountScope, now)) return kWrongOldPassword;
+  const auto rows = store_.query("SELECT password_digest FROM users WHERE id_user = ?1", {player});
+  if (rows.empty()) return kLogInAgain;
+  const std::optional<std::string> expected = expectedProof(store::RowReader(rows.front()).text(), *form.time);
+  if (!expected || !sameText(*form.oldProof, *expected)) {
+    throttle_.noteFailure(accountScope, now);
+    return kWrongOldPassword;
+  }
+
+  bool changed = false;
+  store_.transaction([&] {
+    if (!takeProofOnce(player, *expected, *form.time, now)) return;
+    store_.query("UPDATE users SET password_digest = ?1 WHERE id_user = ?2",
+                 {sealer_.seal(wire::passwordDigest(*form.newPassword)), player});
+    sessions_.endAllBut(player, sessionKey);
+    changed = true;
+  });
+  if (!changed) return kProofUsed;
+  throttle_.clear(accountScope);
+  return kPasswordChanged;
+}
+
+std::optional<std::string> Accounts::expectedProof(const std::string& sealedDigest, long long time) const {
+  const std::optional<std::string> digest = sealer_.open(sealedDigest);
+  if (!digest) return std::nullopt;
+  return wire::loginProof(*digest, dateText(time));
+}
+
+// The date text names the day and the minute of the hour but not the hour, so the same
+// proof is good for every time in that minute, in every hour of that day. It is taken
+// once for all of them: kept until the last such time has gone stale.
+bool Accounts::takeProofOnce(PlayerId player, const std::string& proof, long long time, long long now) {
+  const long long lastGoodUse = dayStart(time) + kDaySeconds + rules_.windowSeconds;
+  return ledger_.takeOnce(player, proof, lastGoodUse, now);
 }
 
 }  // namespace server::accounts

@@ -1,7 +1,8 @@
 #pragma once
-// Registration and log-in. A registration sends the password once; the account keeps only
-// its digest, sealed. A log-in sends a proof made from that digest and the time, taken
-// only while the time is fresh and only once.
+// Registration, log-in and the change of password. A registration sends the password once;
+// the account keeps only its digest, sealed. A log-in sends a proof made from that digest and
+// the time, taken only while the time is fresh and only once; a change of password proves
+// the old password the same way.
 #include <optional>
 #include <string>
 
@@ -35,6 +36,13 @@ struct LoginForm {
   std::string address;               // the client's; empty when unknown
 };
 
+struct PasswordChangeForm {
+  std::optional<std::string> oldProof;     // "oldphash": a log-in proof of the old password
+  std::optional<std::string> newPassword;  // "newphash": as typed
+  std::optional<long long> time;           // "z"
+  std::optional<std::string> dateDigest;   // "scc"
+};
+
 struct Admission {
   long long userId = 0;
   std::string sessionKey;
@@ -53,10 +61,17 @@ class Accounts {
 
   AccountOutcome registerAccount(const RegistrationForm& form);
   AccountOutcome logIn(const LoginForm& form);
+  // For the player of the live session sessionKey: "success" once the new password's digest
+  // is sealed in and every other session of the player has ended; a refusal text otherwise.
+  std::string changePassword(PlayerId player, const std::string& sessionKey, const PasswordChangeForm& form);
 
  private:
   bool isFresh(long long time, long long now) const;
   std::string dateText(long long time) const;
+  // The proof the account's sealed digest gives for the time; nothing when it cannot be opened.
+  std::optional<std::string> expectedProof(const std::string& sealedDigest, long long time) const;
+  // Takes a matching proof once, for every time it is good for.
+  bool takeProofOnce(PlayerId player, const std::string& proof, long long time, long long now);
 
   store::Store& store_;
   Sessions& sessions_;

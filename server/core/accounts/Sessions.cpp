@@ -92,4 +92,8 @@ bool Sessions::readAs(std::string_view key, const std::function<void(PlayerId)>&
   return true;
 }
 
+void Sessions::endAllBut(PlayerId player, std::string_view keptKey) {
+  store_.query("DELETE FROM sessions WHERE id_user = ?1 AND key_hash <> ?2", {player, wire::sha256Hex(keptKey)});
+}
+
 }  // namespace server::accounts

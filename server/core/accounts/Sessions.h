@@ -29,6 +29,9 @@ class Sessions {
   // not to be called inside a read of the store.
   bool readAs(std::string_view key, const std::function<void(PlayerId)>& work);
 
+  // Ends every session of the player but the one of keptKey.
+  void endAllBut(PlayerId player, std::string_view keptKey);
+
  private:
   // userOf for a key already known to be well formed, by its digest.
   std::optional<PlayerId> settle(const std::string& hash, long long now);

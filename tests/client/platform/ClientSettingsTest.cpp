@@ -101,15 +101,31 @@ class ClientSettingsTest : public QObject {
     QSettings file(defaultPath(), QSettings::IniFormat);
     QStringList keys = file.allKeys();
     keys.sort();
-    QCOMPARE(keys, (QStringList{"Cache/character", "Cache/class", "Cache/groupTeams", "Cache/manualItem",
+    QCOMPARE(keys, (QStringList{"Account/resetProofText", "Cache/character", "Cache/class", "Cache/groupTeams", "Cache/manualItem",
                                 "Cache/mission", "Cache/options", "Cache/rank", "Cache/remember",
                                 "Cache/renderBackground", "Cache/skill", "Cache/tag", "Cache/title",
                                 "Catalog/recordFetchAttempts", "Frame/discordUrl", "Frame/forumUrl", "Lobby/discordUrl",
                                 "Requests/timeoutSeconds", "Server/baseUrl", "Server/version", "TeamGroups/fileWord"}));
     QCOMPARE(file.value("Server/baseUrl").toString(), QStringLiteral("http://127.0.0.2:9000"));
     QCOMPARE(file.value("Server/version").toString(), QStringLiteral("1.0.0"));
+    QCOMPARE(file.value("Account/resetProofText").toString(), QStringLiteral("rset"));
     QCOMPARE(file.value("Cache/options").toString(), ClientSettings::defaults().cacheWords.options);
     QCOMPARE(file.value("Lobby/discordUrl").toString(), QStringLiteral("https://community.triad.example/chat/invite/lobby"));
+  }
+
+  void theResetWordIsFourCharactersFromTheFile() {
+    const struct {
+      const char* file;
+      const char* word;
+      bool warned;
+    } cases[] = {{"[Account]\nresetProofText=wxyz\n", "wxyz", false},
+                 {"[Account]\nresetProofText=abc\n", "rset", true},
+                 {"[Account]\nresetProofText=abcde\n", "rset", true}};
+    for (const auto& c : cases) {
+      writeText(defaultPath(), c.file);
+      if (c.warned) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Account/resetProofText must be exactly 4"));
+      QCOMPARE(ClientSettings::load({}).resetProofText, QString::fromLatin1(c.word));
+    }
   }
 
   void theCacheWordsComeFromTheFile() {

@@ -490,6 +490,8 @@ void BattleEndToEndTest::ladderMatchIsPlayedToItsEnd() {
   QCOMPARE(secondRecord["rank"], 1);
   QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(mine.view(), firstRecord); }, kWait), mine.view().dump().c_str());
   QVERIFY2(QTest::qWaitFor([&] { return lobbyShows(theirs.view(), secondRecord); }, kWait), theirs.view().dump().c_str());
+}
+
 // Lines typed by each player reach the other through the real server exactly as typed: quotes,
 // backslashes, other alphabets and words that look like markup or the end marker. Two lines
 // typed at once (one second, one id) both arrive. Each side shows its own lines once.

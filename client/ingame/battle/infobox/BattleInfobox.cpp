@@ -73,9 +73,12 @@ QPixmap scaled(const QPixmap& picture, int size) {
   return picture.isNull() ? picture : picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// The top-left region of an account picture that the main picture shows.
+// The top-left region of an account picture that the main picture shows; a smaller picture
+// is shown whole.
 QImage corner(const QImage& picture) {
-  return picture.isNull() ? picture : picture.copy(0, 0, BattleInfobox::kPicture, BattleInfobox::kPicture);
+  const int side = BattleInfobox::kPicture;
+  if (picture.width() < side || picture.height() < side) return picture;
+  return picture.copy(0, 0, side, side);
 }
 
 QPixmap skillPicture(const Skill& skill) {
@@ -129,15 +132,16 @@ BattleInfobox::BattleInfobox(FrameControls& frame, QWidget* parent) : QFrame(par
   buildUserData(*row);
   setStyleSheet(QStringLiteral(
       "#Info QLabel { color: white; }"
-      " #Title { font-size: 15px; font-weight: bold; }"
-      " #Heading { font-size: 15px; font-weight: bold; }"
+      " #VBox > #Title, #UserTeam > #Title { font-size: 15px; font-weight: bold; }"
       " #Description, #Classes, #Cooldown, #Cost, #Tags { font-size: 12px; }"
-      " QWidget[lines=\"true\"] QLabel { font-size: 12px; font-weight: bold; }"
+      " QWidget[lines=\"true\"] QLabel { font-size: 11px; font-weight: bold; }"
       " #Pics QPushButton, #Characters QToolButton, #Skills QToolButton {"
       " border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px; background-color: rgba(0, 0, 0, 60); }"
       " #Pics QPushButton:hover, #Characters QToolButton:hover, #Skills QToolButton:hover {"
       " border-color: white; }"
-      " #FPClick { border: none; background: transparent; }"
+      " #Pics #FPClick { border: none; background: transparent; }"
+      " #Infopic > QLabel { border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px;"
+      " background-color: rgba(0, 0, 0, 60); }"
       " #AltBack, #Alt { color: white; font-weight: bold; background-color: rgba(171, 30, 44, 220); }"
       " #TagsHolder { background-color: rgb(0, 32, 60); border: 1px solid rgba(255, 255, 255, 110);"
       " border-radius: 3px; }"));
@@ -238,6 +242,8 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
   column->addWidget(scroll, 1);
 
   _costInfo = box(QStringLiteral("Info"), vbox);
+  // Not the box's own background, which shares the name.
+  _costInfo->setStyleSheet(QStringLiteral("#Info { background: transparent; border: none; }"));
   auto* cost = new QHBoxLayout(_costInfo);
   cost->setContentsMargins(0, 0, 0, 0);
   cost->setSpacing(3);
@@ -283,7 +289,8 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
 
 void BattleInfobox::buildUserData(QHBoxLayout& row) {
   _userData = box(QStringLiteral("UserData"), _info);
-  auto* column = new QVBoxLayout(_userData);
+  // The lines at the left, the heading and the team faces at the right.
+  auto* column = new QHBoxLayout(_userData);
   column->setContentsMargins(0, 0, 0, 0);
   QWidget* team = box(QStringLiteral("Margin2"), _userData);
   auto* teamColumn = new QVBoxLayout(team);
@@ -293,7 +300,6 @@ void BattleInfobox::buildUserData(QHBoxLayout& row) {
   auto* userTeamColumn = new QVBoxLayout(userTeam);
   userTeamColumn->setContentsMargins(0, 0, 0, 0);
   _heading = markupLabel(QStringLiteral("Title"), userTeam);
-  _heading->setProperty("heading", true);
   userTeamColumn->addWidget(_heading);
   _characters = box(QStringLiteral("Characters"), userTeam);
   auto* faces = new QHBoxLayout(_characters);
@@ -310,7 +316,7 @@ void BattleInfobox::buildUserData(QHBoxLayout& row) {
     _faces[slot] = face;
   }
   userTeamColumn->addWidget(_characters);
-  column->addWidget(team);
+  userTeamColumn->addStretch(1);
   QWidget* linesMargin = box(QStringLiteral("Margin"), _userData);
   auto* marginColumn = new QVBoxLayout(linesMargin);
   marginColumn->setContentsMargins(0, 0, 0, 0);
@@ -324,8 +330,8 @@ void BattleInfobox::buildUserData(QHBoxLayout& row) {
     _lines[k] = markupLabel(QString::fromLatin1(kLineNames[k]), lines);
     linesColumn->addWidget(_lines[k]);
   }
-  column->addWidget(linesMargin);
-  column->addStretch(1);
+  column->addWidget(linesMargin, 1, Qt::AlignTop);
+  column->addWidget(team, 0, Qt::AlignTop);
   row.addWidget(_userData, 2);
 }
 

@@ -44,7 +44,9 @@ ProfileBox::ProfileBox(bool pictureFirst, QWidget* parent) : QFrame(parent) {
   _username = textLabel(QStringLiteral("Username"), texts);
   _title = textLabel(QStringLiteral("Title"), texts);
   _rank = textLabel(QStringLiteral("Rank"), texts);
+  column->addStretch(1);
   for (QLabel* label : {_username, _title, _rank}) column->addWidget(label);
+  column->addStretch(1);
   if (pictureFirst) {
     row->addWidget(_userpic);
     row->addWidget(texts, 1);

@@ -36,7 +36,13 @@ const Kind& kind(int index) {
 Counts counts(const QString& chakra) {
   Counts result{};
   const QStringList parts = chakra.split(QLatin1Char('|'));
-  for (int i = 0; i < kKinds; ++i) result[i] = std::max(0, parts.value(i).trimmed().toInt());
+  for (int i = 0; i < kKinds; ++i) result[i] = std::clamp(parts.value(i).trimmed().toInt(), 0, kMostPerKind);
+  return result;
+}
+
+Counts counts(const std::array<qint64, kKinds>& amounts) {
+  Counts result{};
+  for (int i = 0; i < kKinds; ++i) result[i] = int(std::clamp<qint64>(amounts[i], 0, kMostPerKind));
   return result;
 }
 
@@ -72,7 +78,7 @@ void fill(QBoxLayout& row, const Counts& counts, int size) {
   }
   QWidget* host = row.parentWidget();
   for (int k = 0; k < kKinds; ++k) {
-    for (int unit = 0; unit < counts[k]; ++unit) {
+    for (int unit = 0; unit < std::clamp(counts[k], 0, kMostPerKind); ++unit) {
       auto* label = new QLabel(host);
       label->setObjectName(templateName(k));
       label->setProperty(kEnergyIcon, true);

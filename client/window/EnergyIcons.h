@@ -13,10 +13,15 @@ class QBoxLayout;
 namespace EnergyIcons {
 
 constexpr int kKinds = 5;
+// No cost needs more icons of one kind; a larger count shows this many.
+constexpr int kMostPerKind = 10;
 using Counts = std::array<int, kKinds>;
 
-// The five "|"-joined counts of a skill's "chakra" field; a missing or non-numeric count is 0.
+// The five "|"-joined counts of a skill's "chakra" field; a missing or non-numeric count is
+// 0, a larger one than kMostPerKind is kMostPerKind.
 Counts counts(const QString& chakra);
+// The same from whole amounts.
+Counts counts(const std::array<qint64, kKinds>& amounts);
 int total(const Counts& counts);
 QString templateName(int kind);
 QPixmap icon(int kind, int size);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "data/characters/Character.h"
+#include "data/tags/Tag.h"
 #include "data/tags/Tags.h"
 
 QList<const Tag*> shownTags(const Character& character, const Tags& tags) {
@@ -13,4 +14,10 @@ QList<const Tag*> shownTags(const Character& character, const Tags& tags) {
     if (tag != nullptr && !kUnlisted.contains(tag->getName())) shown << tag;
   }
   return shown;
+}
+
+QString shownTagsLine(const Character& character, const Tags& tags) {
+  QStringList names;
+  for (const Tag* tag : shownTags(character, tags)) names << tag->getName();
+  return QStringLiteral("[u]Tags:[/u] ") + names.join(QStringLiteral(", "));
 }

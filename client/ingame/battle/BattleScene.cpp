@@ -25,9 +25,12 @@
 #include "ingame/battle/TurnManager.h"
 #include "ingame/battle/chat/Chat.h"
 #include "ingame/battle/end/MatchEnd.h"
+#include "ingame/battle/infobox/BattleInfobox.h"
 #include "ingame/battle/panels/EffectsHold.h"
 #include "ingame/battle/panels/EnemyCharacterPanel.h"
 #include "ingame/battle/panels/UserCharacterPanel.h"
+#include "ingame/battle/profiles/EnemyProfile.h"
+#include "ingame/battle/profiles/UserProfile.h"
 #include "ingame/battle/turn/Menus.h"
 #include "ingame/battle/turn/ReuseActions.h"
 #include "ingame/battle/turn/SkillTargeting.h"
@@ -95,9 +98,14 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _turnNotSent->setAlignment(Qt::AlignCenter);
   _turnNotSent->hide();
   ui->VBox->addWidget(_turnNotSent);
+  _userProfile = new UserProfile(ui->TopContent);
+  ui->TopBar->insertWidget(0, _userProfile, 1);
+  _enemyProfile = new EnemyProfile(ui->TopContent);
+  ui->TopBar->addWidget(_enemyProfile, 1);
+  _infobox = new BattleInfobox(frame, ui->BottomContent);
+  ui->BottomLayout->addWidget(_infobox, 1);
   _chat = new Chat(ui->BottomContent);
   ui->BottomLayout->addWidget(_chat, 1);
-  ui->BottomLayout->setStretch(0, 1);
   _sounds = new BattleSounds(this);
   auto* textBox = new TextEntryBox(this);
   textBox->setObjectName(QStringLiteral("TextBox"));
@@ -112,7 +120,6 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   _loadingTimer->setSingleShot(true);
   // Deep navy under everything until the background picture is there; white texts.
   setStyleSheet(QStringLiteral("#BackgroundImage { background-color: #0b1622; } QLabel { color: #ffffff; }"
-                              " #UserProfile, #EnemyProfile { font-size: 17px; font-weight: bold; }"
                               " #READY { font-size: 22px; font-weight: bold; }"));
   // The turn's controls keep their room while hidden, so the teams stay put from turn to turn.
   for (QWidget* control : {static_cast<QWidget*>(ui->ExchangeChakra), static_cast<QWidget*>(_counters)}) {
@@ -133,6 +140,7 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
     _panels[slot]->setObjectName(QStringLiteral("Character%1").arg(slot % 3 + 1));
     team->layout()->addWidget(_panels[slot]);
     effectsHold->follow(*_panels[slot]);
+    connect(_panels[slot], &CharacterPanel::facePressed, this, [this, slot] { _on_Facepic_pressed(slot); });
   }
   _targeting = new SkillTargeting(_panels, _ownPanels, _turn, *_sounds, this);
   _menus = new Menus(_turn, this);
@@ -140,6 +148,13 @@ BattleScene::BattleScene(FrameControls& frame, QWidget* parent)
   connect(_targeting, &SkillTargeting::poolChanged, this, &BattleScene::update_chakra);
   connect(_menus, &Menus::poolChanged, _targeting, &SkillTargeting::update_skills_chakra_canuse);
   connect(_menus, &Menus::turnConfirmed, this, &BattleScene::pass_turn);
+  connect(_targeting, &SkillTargeting::skillShown, _infobox, &BattleInfobox::infoSkill);
+  connect(_infobox, &BattleInfobox::clicked, this, &BattleScene::playClick);
+  connect(_userProfile, &ProfileBox::pressed, this, [this] { _on_Userpic_pressed(0); });
+  connect(_enemyProfile, &ProfileBox::pressed, this, [this] { _on_Userpic_pressed(1); });
+  connect(_userProfile, &ProfileBox::loaded, this, &BattleScene::_on_UserProfile_loaded);
+  connect(_enemyProfile, &ProfileBox::loaded, this, &BattleScene::_on_EnemyProfile_loaded);
+  connect(_enemyProfile, &EnemyProfile::enemyNameShown, _end, &MatchEnd::setOpponentName);
   ui->PressWhenReady->installEventFilter(this);
   ui->PressWhenReady->setCursor(Qt::PointingHandCursor);
   connect(_turnManager, &TurnManager::newTurn, this, &BattleScene::update_state);
@@ -209,16 +224,12 @@ void BattleScene::showPictures() {
 
 void BattleScene::startProfiles() {
   BattleManager& battle = services().battleManager();
-  Users& users = services().users();
-  const qint64 own = wire::wholeOr(battle.get_user(), "id_user", 0);
-  const qint64 enemy = wire::wholeOr(battle.get_enemy(), "id_user", 0);
-  _userProfile = users.getUser(own, this, &BattleScene::_on_UserProfile_loaded);
-  _enemyProfile = users.getUser(enemy, this, &BattleScene::_on_EnemyProfile_loaded);
+  _userProfile->init(wire::wholeOr(battle.get_user(), "id_user", 0));
+  _enemyProfile->init(wire::wholeOr(battle.get_enemy(), "id_user", 0));
 }
 
 void BattleScene::_on_UserProfile_loaded() {
   if (_gate->has(Step::OwnProfile) || _leaving) return;
-  ui->UserProfile->setText(_userProfile->getName());
   _gate->reached(Step::OwnProfile);
   if (!buildTeam(true, *_userProfile)) return;
   _gate->reached(Step::OwnTeam);
@@ -226,13 +237,12 @@ void BattleScene::_on_UserProfile_loaded() {
 
 void BattleScene::_on_EnemyProfile_loaded() {
   if (_gate->has(Step::EnemyProfile) || _leaving) return;
-  ui->EnemyProfile->setText(_enemyProfile->getName());
-  _end->setOpponentName(_enemyProfile->getName());
   if (!buildTeam(false, *_enemyProfile)) return;
   _gate->reached(Step::EnemyProfile);
 }
 
-bool BattleScene::buildTeam(bool own, const User& profile) {
+bool BattleScene::buildTeam(bool own, const ProfileBox& box) {
+  const User& profile = *box.baseUser();
   BattleManager& battle = services().battleManager();
   const wire::Json player = own ? battle.get_user() : battle.get_enemy();
   if (player.is_null()) {
@@ -266,7 +276,7 @@ bool BattleScene::finished_loading() const { return _gate->isPassed(); }
 
 // The info box opens on the opponent, with its click.
 void BattleScene::startMatch() {
-  playClick();
+  _on_Userpic_pressed(1);
   ui->Overlay->hide();
   _chat->start(_userProfile, _enemyProfile);
   update_state();
@@ -396,10 +406,19 @@ void BattleScene::loadOpt() {
   const QColor window = options.battleWindowColor();
   for (UserCharacterPanel* panel : _ownPanels) panel->setSkillsColor(options.skillBgColor());
   showWhoseTurn(_ownTurnShown);
-  ui->Info->setStyleSheet(battle_colours::windowStyle(ui->Info->objectName(), window));
+  _infobox->info().setStyleSheet(battle_colours::windowStyle(_infobox->info().objectName(), window));
   _chat->background().setStyleSheet(battle_colours::windowStyle(QStringLiteral("Chat"), window));
   _chat->setOwnRowColor(options.skillBgColor());
-  ui->Descriptions->setStyleSheet(QStringLiteral("#Descriptions { background-color: rgba(0, 0, 0, 0); }"));
+}
+
+void BattleScene::_on_Userpic_pressed(int which) {
+  playClick();
+  _infobox->infoUser((which == 0 ? static_cast<ProfileBox*>(_userProfile) : _enemyProfile)->baseUser());
+}
+
+void BattleScene::_on_Facepic_pressed(int slot) {
+  playClick();
+  _infobox->infoCharacter(_panels[slot]->baseCharacter);
 }
 
 bool BattleScene::isUserCharacterFromAbsoluteSlot(int slot) const {
@@ -471,7 +490,6 @@ void BattleScene::resumeTurn() {
 }
 
 // A picture of the own (0) or the opponent's (1) user was pressed: the click sounds.
-void BattleScene::_on_Userpic_pressed(int /*which*/) { playClick(); }
 
 void BattleScene::playClick() { _sounds->play(BattleSounds::Sound::MouseOver); }
 

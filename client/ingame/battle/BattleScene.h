@@ -15,9 +15,11 @@
 #include "ingame/battle/turn/TurnData.h"
 #include "wire/Json.h"
 
+class BattleInfobox;
 class BattleSounds;
 class CharacterPanel;
 class Chat;
+class EnemyProfile;
 class EnergyCounters;
 class FrameControls;
 class LoadingGate;
@@ -29,7 +31,8 @@ class SkillTargeting;
 class TurnClock;
 class TurnManager;
 class UserCharacterPanel;
-class User;
+class ProfileBox;
+class UserProfile;
 
 namespace Ui {
 class BattleScene;
@@ -64,6 +67,9 @@ class BattleScene : public QWidget {
   // The own turn's working data.
   const TurnData& turn() const { return _turn; }
 
+  // The own (0) or the opponent's (1) player in the info box, with the click.
+  void _on_Userpic_pressed(int which);
+
  signals:
   // The server ended the match: the end payload that followed "$$$" in a reply.
   void matchEnded(const QString& payload);
@@ -75,7 +81,9 @@ class BattleScene : public QWidget {
   void _on_UserProfile_loaded();
   void _on_EnemyProfile_loaded();
   // The three panels of a side from its player state and rank; false when a record is missing.
-  bool buildTeam(bool own, const User& profile);
+  bool buildTeam(bool own, const ProfileBox& profile);
+  // Panel slots 0-5: that panel's character in the info box, with the click.
+  void _on_Facepic_pressed(int slot);
   void startMatch();
   void _on_LoadingTimer_timeout();
   void _on_Timer_timeout();
@@ -103,7 +111,6 @@ class BattleScene : public QWidget {
   void on_surrender_pressed();
   void sendSurrender();
   void _on_surrender_response(const QString& reply);
-  void _on_Userpic_pressed(int which);
   void playClick();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,6 +122,9 @@ class BattleScene : public QWidget {
   TurnManager* _turnManager;
   EnergyCounters* _counters;
   Chat* _chat;
+  UserProfile* _userProfile;
+  EnemyProfile* _enemyProfile;
+  BattleInfobox* _infobox;
   BattleSounds* _sounds;
   LoadingGate* _gate;
   MatchEnd* _end;
@@ -123,8 +133,6 @@ class BattleScene : public QWidget {
   QLabel* _turnNotSent;
   Menus* _menus;
   SkillTargeting* _targeting;
-  std::shared_ptr<User> _userProfile;
-  std::shared_ptr<User> _enemyProfile;
   QMetaObject::Connection _surrender;
   TurnData _turn;
   bool _ownTurnShown = false;

@@ -23,14 +23,16 @@ class RecordingFrame : public FrameControls {
   std::map<TopBarButton, bool> shown;
   bool f5Blocked = true;
   QStringList opened;
+  QStringList manualLinks;
+  QList<Panel> panels;
 
   void setTopBarButtonShown(TopBarButton button, bool show) override { shown[button] = show; }
   void _f5_set(bool value) override { f5Blocked = value; }
   void openScreen(const QString& id) override { opened.append(id); }
-  void openPanel(Panel) override {}
+  void openPanel(Panel panel) override { panels.append(panel); }
   QMetaObject::Connection onSurrenderPressed(QObject*, std::function<void()>) override { return {}; }
   void readyGameManual() override {}
-  void openGameManualAt(const QString&) override {}
+  void openGameManualAt(const QString& link) override { manualLinks.append(link); }
   void refreshQuitBanner() override {}
   void readyOptions() override {}
   void setAccountOptionsEnabled(bool) override {}
@@ -68,6 +70,10 @@ class BattleFixture {
   void close();
 
   void respond(const QString& path, const std::string& body, int status = 200) { _server.respond(path, body, status); }
+  // The reply of path to a request whose body holds the text bodyHolds (path written as the server sees it).
+  void respondTo(const std::string& path, const std::string& bodyHolds, const std::string& body) {
+    _server.http().respondTo(path, bodyHolds, 200, body);
+  }
   std::vector<wire::Json> bodiesOf(const QString& path) const { return _server.bodiesOf(path); }
   // Requests on path wait for releaseHeld() before they are answered.
   void holdOn(const QString& path) { _server.http().holdOn("/" + path.toStdString()); }

@@ -55,7 +55,6 @@ ResultPanel::ResultPanel(bool won, QWidget* parent) : QFrame(parent) {
   _headline = richLabel(QStringLiteral("Info1"), _panel);
   box->addWidget(_headline);
   _opponent = richLabel(QStringLiteral("EnemyName"), _panel);
-  _opponent->setTextFormat(Qt::PlainText);
   box->addWidget(_opponent);
   _text = richLabel(QStringLiteral("Info2"), _panel);
   box->addWidget(_text, 1);
@@ -73,7 +72,7 @@ void ResultPanel::fill(const result_texts::Result& result) {
   _panel->setMinimumHeight(kBaseHeight + kLineHeight * int(result.lines.size()));
 }
 
-void ResultPanel::setOpponentName(const QString& name) { _opponent->setText(name); }
+void ResultPanel::setOpponentName(const QString& markup) { _opponent->setText(RichText::toQtRichText(markup)); }
 
 void ResultPanel::setBanner(const QPixmap& banner) {
   _banner->setPixmap(banner);

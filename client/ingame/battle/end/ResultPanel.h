@@ -19,7 +19,8 @@ class ResultPanel : public QFrame {
   ResultPanel(bool won, QWidget* parent = nullptr);
 
   void fill(const result_texts::Result& result);
-  void setOpponentName(const QString& name);
+  // The opponent's name in markup, as the opponent's profile box writes it.
+  void setOpponentName(const QString& markup);
   void setBanner(const QPixmap& banner);
 
  signals:

@@ -1,5 +1,7 @@
 #include "ingame/battle/turn/SkillTargeting.h"
 
+#include <QScopeGuard>
+
 #include "data/skills/Skill.h"
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleSounds.h"
@@ -52,6 +54,17 @@ void SkillTargeting::_on_Skill_pressed(int n) {
   const int index = n / kSkillsPerPanel;
   UserCharacterPanel& owner = *_own[index];
   SkillButton& button = owner.skill(n % kSkillsPerPanel);
+  const auto amounts = [](const ChakraPool& pool) { return wire::Json(std::vector<qint64>(pool.begin(), pool.end())); };
+  const wire::Json info{{"chakra", amounts(button.skill_chakra_cost)},
+                        {"classes", amounts(button.skill_classes)},
+                        {"cooldown", button.skill_cooldown},
+                        {"use_cooldown", button.skill_use_cooldown},
+                        {"targetType", button.skill_target_type},
+                        {"canUse", button.skill_can_use},
+                        {"hasEnoughChakra", button.hasEnoughChakra(_turn.chakra_pool())}};
+  // Shown once the aim is settled, whatever it came to.
+  const QPointer<Skill> skill = button.baseSkill;
+  const auto show = qScopeGuard([&] { emit skillShown(skill, info); });
   if (owner.using_skill != nullptr || owner.dead || !aliveInState(index)) return;
   resetTargettables();
   BattleManager& battle = services().battleManager();

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "data/skills/Skill.h"
 #include "ingame/battle/turn/TurnData.h"
 
 class BattleSounds;
@@ -37,6 +38,9 @@ class SkillTargeting : public QObject {
 
  signals:
   void poolChanged();
+  // Every skill press, for the info box: the skill and the button's values ("chakra",
+  // "classes", "cooldown", "use_cooldown", "targetType", "canUse", "hasEnoughChakra").
+  void skillShown(Skill* skill, const wire::Json& info);
 
  private:
   // The own panel and button of a skill use, or none.

@@ -99,7 +99,7 @@ void Infobox::displayCharacterInfo(Character* character) {
     ui->Control->setVisible(!unlock.isEmpty());
     ui->Control2->setVisible(unlock.isEmpty());
     showMarkup(ui->Mission, unlock);
-    showMarkup(ui->TagsText, tagsLine(*character));
+    showMarkup(ui->TagsText, shownTagsLine(*character, services().tags()));
     fillSkillRows(*character);
   }
   ui->SkillRowHost->adjustSize();
@@ -115,12 +115,6 @@ QString Infobox::unlockLine(const Character& character) const {
       .arg(color)
       .arg(mission->getID())
       .arg(mission->getName());
-}
-
-QString Infobox::tagsLine(const Character& character) const {
-  QStringList names;
-  for (const Tag* tag : shownTags(character, services().tags())) names << tag->getName();
-  return QStringLiteral("[u]Tags:[/u] ") + names.join(QStringLiteral(", "));
 }
 
 void Infobox::fillSkillRows(const Character& character) {

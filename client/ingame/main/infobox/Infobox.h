@@ -53,7 +53,6 @@ class Infobox : public QFrame {
   void fillSkillRows(const Character& character);
   void addSkillIcon(QBoxLayout& row, Skill* skill, int index);
   QString unlockLine(const Character& character) const;
-  QString tagsLine(const Character& character) const;
 
   std::unique_ptr<Ui::Infobox> ui;
   LobbyControls& _lobby;

@@ -157,7 +157,7 @@ void MatchEndTest::endTexts() {
   QCOMPARE(ended.label(shown, "Info1"), RichText::toQtRichText(headline(won, kind)));
   const QString text = kind == 0 ? lines.join(QString()) + "\n" + note(kind) : note(kind);
   QCOMPARE(ended.label(shown, "Info2"), RichText::toQtRichText(text));
-  QCOMPARE(ended.label(shown, "EnemyName"), QStringLiteral("Mara Quill"));
+  QCOMPARE(ended.label(shown, "EnemyName"), RichText::toQtRichText(QStringLiteral("[center]Mara Quill[/center]")));
   for (const auto& [key, value] : after.items()) QCOMPARE(QString::fromStdString(ended.record()[key].dump()), QString::fromStdString(value.dump()));
   QVERIFY(!ended.battle.services().battleManager().during_match());
   const int taller = ended.panel(shown)->findChild<QWidget*>("Panel")->minimumHeight() -

@@ -278,7 +278,7 @@ bool BattleScene::finished_loading() const { return _gate->isPassed(); }
 void BattleScene::startMatch() {
   _on_Userpic_pressed(1);
   ui->Overlay->hide();
-  _chat->start(_userProfile, _enemyProfile);
+  _chat->start(_userProfile->baseUser(), _enemyProfile->baseUser());
   update_state();
   _chat->updateChat();
   _turnManager->ready();

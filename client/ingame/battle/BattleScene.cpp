@@ -12,7 +12,6 @@
 #include "data/options/OptionsStore.h"
 #include "data/ranks/Ranks.h"
 #include "data/users/User.h"
-#include "data/users/Users.h"
 #include "ingame/battle/BattleColours.h"
 #include "ingame/battle/BattleSlots.h"
 #include "ingame/battle/BattleSounds.h"

@@ -90,6 +90,7 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   _exitGame = addPanel(new ExitGame(ui->Menus), ui->ResetAccount);
 
   _fileDialog = new SharedFileDialog(*ui->FileDialog, *ui->CenterContainer);
+  _options->setFileDialog(_fileDialog);
 
   FocusScope::mark(ui->ScreenHost);
   for (QWidget* panel : std::initializer_list<QWidget*>{_gameManual, _missionsListBar, _options, _confirmOptions,

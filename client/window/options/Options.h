@@ -17,7 +17,9 @@ class Options;
 }
 
 class ConfirmOptions;
+class CustomizationTab;
 class QPushButton;
+class SharedFileDialog;
 
 class Options : public QFrame {
   Q_OBJECT
@@ -32,11 +34,13 @@ class Options : public QFrame {
   // The health-bar speed, followed at once while the speed slider moves.
   double hpSpeed() const { return _hpSpeed; }
   // The chosen backgrounds, 0 for none.
-  int allyBG() const { return _allyBG; }
-  int enemyBG() const { return _enemyBG; }
+  int allyBG() const;
+  int enemyBG() const;
 
   // The confirmation panel beside this one; ConfirmOptions sets itself here.
   void setConfirmOptions(ConfirmOptions* confirm) { _confirm = confirm; }
+  // The frame's file dialog, borrowed for the background pictures.
+  void setFileDialog(SharedFileDialog* dialog);
 
   void ready();
   void enable_account_options();
@@ -72,7 +76,7 @@ class Options : public QFrame {
  private:
   void showSubPage(QPushButton* pressed);
   void applyWindow(std::optional<int> previousResolution);
-  void takeBackgroundSelections();
+  std::pair<int, int> takeBackgroundSelections() const;
   void setControls();
   void applyStyleSheet();
   void stopHealthPreview();
@@ -82,10 +86,9 @@ class Options : public QFrame {
   // Per tab, its sub-page buttons with the page each shows.
   std::vector<std::vector<std::pair<QPushButton*, QWidget*>>> _subPages;
   ConfirmOptions* _confirm = nullptr;
+  CustomizationTab* _customization = nullptr;
   std::optional<StyleSheet::Colors> _styledWith;
   bool _can_open = false;
   double _hpSpeed = 30.0;
   std::optional<int> _screenResolution;  // nothing before the first load
-  int _allyBG = 0;
-  int _enemyBG = 0;
 };

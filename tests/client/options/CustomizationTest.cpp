@@ -303,16 +303,26 @@ class CustomizationTest : public QObject {
     f.store(wire::parse(R"({"enemyBG":3})"));
     openOn(f, "OptionsCustomizationBattle");
     Options& panel = f.options();
-    panel.resize(760, 500);
     const QString pictures = QStringLiteral(QT_TESTCASE_BUILDDIR "/pictures/");
     QDir().mkpath(pictures);
-    QVERIFY(panel.grab().save(pictures + "customization-battle.png"));
-    press(panel, "OptionsCustomizationBackgrounds");
-    QVERIFY(panel.grab().save(pictures + "customization-backgrounds.png"));
-    press(panel, "OptionsCustomizationInterface");
+    // The panel's smallest size and a roomier one.
+    for (const QSize size : {QSize(680, 440), QSize(900, 560)}) {
+      panel.resize(size);
+      const QString suffix = QStringLiteral("-%1.png").arg(size.width());
+      press(panel, "OptionsCustomizationBattle");
+      QTest::qWait(50);
+      QVERIFY(panel.grab().save(pictures + "customization-battle" + suffix));
+      press(panel, "OptionsCustomizationBackgrounds");
+      QTest::qWait(50);
+      QVERIFY(panel.grab().save(pictures + "customization-backgrounds" + suffix));
+      press(panel, "OptionsCustomizationInterface");
+      QTest::qWait(50);
+      QVERIFY(panel.grab().save(pictures + "customization-interface" + suffix));
+    }
     press(panel, "TitlesCButton");
     press(panel, "SkillBGCButton");
-    QVERIFY(panel.grab().save(pictures + "customization-interface.png"));
+    QTest::qWait(50);
+    QVERIFY(panel.grab().save(pictures + "customization-pickers.png"));
   }
 
   void defaultMutedIsStored() {

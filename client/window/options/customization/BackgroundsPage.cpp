@@ -17,7 +17,7 @@ namespace {
 
 const QString kSelection = QStringLiteral("main_background");
 const QString kBattle = QStringLiteral("battle_background");
-const QSize kPreview(256, 160);
+const QSize kPreview(200, 125);
 // The stored picture is read back as a PNG, so only PNG files are offered.
 const QStringList kFilters = {QStringLiteral("PNG pictures (*.png)")};
 

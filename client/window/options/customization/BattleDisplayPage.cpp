@@ -16,12 +16,14 @@
 
 namespace {
 
+// Cells of the atlases, drawn at four fifths of their battle size so the page fits the
+// panel's smallest size.
 const QSize kFace(90, 90);
 const QSize kRender(105, 140);
-const QRect kRenderRect(0, 0, 105, 140);
-const QRect kBackgroundRect(7, 50, 90, 90);
-const QRect kFaceRect(7, 25, 90, 90);
-const QRect kHealthRect(0, 144, 105, 16);
+const QRect kRenderRect(0, 0, 84, 112);
+const QRect kBackgroundRect(6, 40, 72, 72);
+const QRect kFaceRect(6, 20, 72, 72);
+const QRect kHealthRect(0, 115, 84, 13);
 constexpr double kExampleHealth = 100.0;
 
 QLabel* picture(QWidget* parent, const char* name, const QRect& place) {
@@ -40,36 +42,39 @@ BattleDisplayPage::BattleDisplayPage(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(24);
 
   auto* left = new QVBoxLayout;
-  left->setSpacing(10);
-  auto* heading = new QLabel(QStringLiteral("Battle display"), this);
-  heading->setProperty("role", QStringLiteral("subtitle"));
+  left->setSpacing(8);
   _facepicStyle = new QCheckBox(QStringLiteral("Old face pictures"), this);
   _facepicStyle->setObjectName(QStringLiteral("FacepicStyle"));
-  _defaultMuted = new QCheckBox(QStringLiteral("Battle chat silenced at the start"), this);
+  _defaultMuted = new QCheckBox(QStringLiteral("Mute battle chat"), this);
   _defaultMuted->setObjectName(QStringLiteral("DefaultMuted"));
+  _defaultMuted->setToolTip(QStringLiteral("The battle chat starts silenced"));
+  auto* boxes = new QHBoxLayout;
+  boxes->setSpacing(24);
+  boxes->addWidget(_facepicStyle);
+  boxes->addWidget(_defaultMuted);
+  boxes->addStretch(1);
 
   _choices = new QWidget(this);
   _choices->setObjectName(QStringLiteral("RenderBackgroundChoices"));
+  _choices->setToolTip(QStringLiteral("The backgrounds behind the characters' renders"));
   auto* choices = new QHBoxLayout(_choices);
   choices->setContentsMargins(0, 0, 0, 0);
   choices->setSpacing(24);
-  _ally = new RenderBackgroundChoice(QStringLiteral("Behind your characters"), QStringLiteral("Ally"), _choices);
-  _enemy = new RenderBackgroundChoice(QStringLiteral("Behind the enemy's"), QStringLiteral("Enemy"), _choices);
+  _ally = new RenderBackgroundChoice(QStringLiteral("Allies"), QStringLiteral("Ally"), _choices);
+  _enemy = new RenderBackgroundChoice(QStringLiteral("Enemies"), QStringLiteral("Enemy"), _choices);
   choices->addWidget(_ally);
   choices->addWidget(_enemy);
   choices->addStretch(1);
-  _choices->setMinimumHeight(150);
 
-  left->addWidget(heading);
-  left->addWidget(_facepicStyle);
+  left->addLayout(boxes);
   left->addWidget(_choices);
-  left->addWidget(_defaultMuted);
   left->addStretch(1);
   layout->addLayout(left, 1);
 
   auto* example = new QWidget(this);
   example->setObjectName(QStringLiteral("Example"));
-  example->setFixedSize(kRender.width(), kHealthRect.bottom() + 1);
+  example->setToolTip(QStringLiteral("A character as the battle shows it"));
+  example->setFixedSize(kRenderRect.width(), kHealthRect.bottom() + 1);
   _background = picture(example, "Background", kBackgroundRect);
   _new = picture(example, "New", kRenderRect);
   _old = picture(example, "Old", kFaceRect);
@@ -79,13 +84,7 @@ BattleDisplayPage::BattleDisplayPage(QWidget* parent) : QWidget(parent) {
   _newHealth->current_health = kExampleHealth;
   _newHealth->update_health_to = kExampleHealth;
   _newHealth->updateHealthVisual();
-  auto* exampleColumn = new QVBoxLayout;
-  auto* exampleTitle = new QLabel(QStringLiteral("Example"), this);
-  exampleTitle->setProperty("role", QStringLiteral("small"));
-  exampleColumn->addWidget(exampleTitle, 0, Qt::AlignHCenter);
-  exampleColumn->addWidget(example);
-  exampleColumn->addStretch(1);
-  layout->addLayout(exampleColumn);
+  layout->addWidget(example, 0, Qt::AlignTop);
 
   connect(_facepicStyle, &QCheckBox::toggled, this, &BattleDisplayPage::_on_FacepicStyle_toggled);
   connect(_ally, &RenderBackgroundChoice::selectionChanged, this, &BattleDisplayPage::showAllyBackground);

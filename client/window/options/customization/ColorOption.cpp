@@ -10,6 +10,8 @@
 ColorOption::ColorOption(const QString& caption, const Names& names, const QColor& resetValue, Show show,
                          QWidget* parent)
     : QWidget(parent), _resetValue(resetValue) {
+  // Always as tall as its content: the page scrolls rather than squeeze a row.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setHorizontalSpacing(10);

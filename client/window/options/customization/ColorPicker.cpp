@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include "data/options/ColorText.h"
 #include "window/StyleSheet.h"
@@ -68,8 +69,12 @@ ColorPicker::ColorPicker(QWidget* parent) : QWidget(parent), _color(Qt::white) {
   _text->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9a-fA-F]{0,8}")), _text));
   connect(_text, &QLineEdit::textEdited, this, &ColorPicker::takeText);
   connect(_text, &QLineEdit::editingFinished, this, &ColorPicker::showColor);
-  layout->addWidget(caption, 0, 2);
-  layout->addWidget(_text, 1, 2);
+  auto* textColumn = new QVBoxLayout;
+  textColumn->setSpacing(2);
+  textColumn->addWidget(caption);
+  textColumn->addWidget(_text);
+  textColumn->addStretch(1);
+  layout->addLayout(textColumn, 0, 2, 4, 1);
   layout->setColumnStretch(1, 1);
   showColor();
 }

@@ -18,6 +18,7 @@
 namespace {
 
 const QSize kCell(90, 90);
+const QSize kShown(64, 64);
 
 }  // namespace
 
@@ -39,22 +40,32 @@ RenderBackgroundChoice::RenderBackgroundChoice(const QString& caption, const QSt
   const auto arrow = [this](const QString& text, const QString& name) {
     auto* button = new QPushButton(text, _row);
     button->setObjectName(name);
-    button->setFixedSize(30, 90);
+    button->setFixedSize(28, kShown.height());
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 0; font-size: 14px; }"));
     return button;
   };
   QPushButton* left = arrow(QStringLiteral("◀"), side + QStringLiteral("BGLeft"));
   _preview = new QLabel(_row);
   _preview->setObjectName(side + QStringLiteral("BGPreview"));
-  _preview->setFixedSize(kCell);
+  _preview->setFixedSize(kShown);
+  _preview->setScaledContents(true);
   QPushButton* right = arrow(QStringLiteral("▶"), side + QStringLiteral("BGRight"));
   row->addWidget(left);
   row->addWidget(_preview);
   row->addWidget(right);
   row->addStretch(1);
+  // The page keeps its place while no background is chosen.
+  QSizePolicy keepPlace = _row->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  _row->setSizePolicy(keepPlace);
   _row->hide();
 
-  layout->addWidget(title);
-  layout->addWidget(_default);
+  auto* head = new QHBoxLayout;
+  head->setSpacing(12);
+  head->addWidget(title);
+  head->addWidget(_default);
+  head->addStretch(1);
+  layout->addLayout(head);
   layout->addWidget(_row);
   layout->addStretch(1);
 

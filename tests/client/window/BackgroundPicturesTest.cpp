@@ -34,15 +34,17 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-QByteArray pngOf(const QColor& colour) {
+QByteArray encoded(const QColor& colour, const char* format) {
   QImage picture(32, 20, QImage::Format_RGB32);
   picture.fill(colour);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
+  picture.save(&buffer, format);
   return bytes;
 }
+
+QByteArray pngOf(const QColor& colour) { return encoded(colour, "PNG"); }
 
 QColor centreOf(const QLabel* preview) {
   const QImage shown = preview->pixmap().toImage();
@@ -158,15 +160,7 @@ void BackgroundPicturesTest::aFileThatIsNoPictureIsRefused_data() {
   QTest::newRow("text") << QByteArray("not a picture at all");
   QTest::newRow("empty") << QByteArray();
   QTest::newRow("truncated PNG") << pngOf(Qt::white).left(40);
-  QTest::newRow("BMP named .png") << [] {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
-  }();
+  QTest::newRow("BMP named .png") << encoded(Qt::white, "BMP");
 }
 
 void BackgroundPicturesTest::aFileThatIsNoPictureIsRefused() {

@@ -105,10 +105,13 @@ void BattleDisplayPage::load(bool oldFacepics, int allyBG, int enemyBG, bool def
     _facepicStyle->setChecked(oldFacepics);
   }
   _defaultMuted->setChecked(defaultMuted);
-  _ally->setSelection(allyBG);
-  _enemy->setSelection(enemyBG);
+  setRenderAllyBackground(allyBG);
+  setRenderEnemyBackground(enemyBG);
   _on_FacepicStyle_toggled(oldFacepics);
 }
+
+void BattleDisplayPage::setRenderAllyBackground(int id) { _ally->setSelection(id); }
+void BattleDisplayPage::setRenderEnemyBackground(int id) { _enemy->setSelection(id); }
 
 bool BattleDisplayPage::oldFacepics() const { return _facepicStyle->isChecked(); }
 int BattleDisplayPage::allyBG() const { return _ally->selection(); }

@@ -20,6 +20,10 @@ class BattleDisplayPage : public QWidget {
   void setAtlases(const QImage& renderBackgrounds, const QImage& faces, const QImage& renders);
   void load(bool oldFacepics, int allyBG, int enemyBG, bool defaultMuted);
 
+  // The selection bounded to 0 … the number of render backgrounds; the previews follow.
+  void setRenderAllyBackground(int id);
+  void setRenderEnemyBackground(int id);
+
   bool oldFacepics() const;
   int allyBG() const;
   int enemyBG() const;

@@ -76,6 +76,7 @@ class BackgroundPicturesTest : public QObject {
   void aFileThatIsNoPictureIsRefused();
   void thePictureItselfIsNotCopiedOntoItself();
   void aResetRemovesOnlyOurCopy();
+  void aLinkInThePicturesPlaceIsNotWrittenThrough();
 
  private:
   QFileDialog* dialog() const {
@@ -208,6 +209,19 @@ void BackgroundPicturesTest::aResetRemovesOnlyOurCopy() {
   QVERIFY(!QFileInfo::exists(stored) && !QFileInfo(stored).isSymLink());
   QCOMPARE(readBytes(players), pngOf(Qt::blue));
   QCOMPARE(updated.count(), 2);
+}
+
+void BackgroundPicturesTest::aLinkInThePicturesPlaceIsNotWrittenThrough() {
+  const QString stored = picturePath("battle_background");
+  const QString players = _files.filePath(QStringLiteral("players.png"));
+  writeBytes(players, pngOf(Qt::blue));
+  QVERIFY(QFile::link(players, stored));
+  writeBytes(_files.filePath(QStringLiteral("mine.png")), pngOf(Qt::green));
+  press("UpdateBattle");
+  choose(_files.filePath(QStringLiteral("mine.png")));
+  QVERIFY(!QFileInfo(stored).isSymLink());
+  QCOMPARE(readBytes(stored), pngOf(Qt::green));
+  QCOMPARE(readBytes(players), pngOf(Qt::blue));
 }
 
 QTEST_MAIN(BackgroundPicturesTest)

@@ -92,6 +92,7 @@ Menubar::Menubar(ScreenRegistry screens, QWidget* parent)
   account_dialogs::attach(*_options, *ui->ResetAccount, *ui->PasswordChanged);
 
   _fileDialog = new SharedFileDialog(*ui->FileDialog, *ui->CenterContainer);
+  _options->setFileDialog(_fileDialog);
 
   FocusScope::mark(ui->ScreenHost);
   for (QWidget* panel : std::initializer_list<QWidget*>{_gameManual, _missionsListBar, _options, _confirmOptions,

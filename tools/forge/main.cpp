@@ -9,6 +9,7 @@
 
 #include "ForgeCatalog.h"
 #include "pictures/CheckMark.h"
+#include "pictures/ClientBackgrounds.h"
 #include "pictures/Cursors.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   if (!clientResourcesDir.empty()) {
     forge::forgeCursors(clientResourcesDir);
     forge::forgeCheckMark(clientResourcesDir);
+    forge::forgeShippedBackgrounds(clientResourcesDir);
   }
 
   std::ofstream(outDir / "forge.stamp") << "content pack built\n";

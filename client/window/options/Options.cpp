@@ -20,6 +20,7 @@
 #include "window/options/ConfirmOptions.h"
 #include "window/options/account/PasswordPage.h"
 #include "window/options/account/ResetPage.h"
+#include "window/options/customization/CustomizationTab.h"
 #include "data/options/OptionsRecord.h"
 
 namespace {
@@ -51,6 +52,9 @@ Options::Options(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::Opti
   ui->ResetLayout->addWidget(_resetPage);
   _passwordPage = new PasswordPage(ui->Password);
   ui->PasswordLayout->addWidget(_passwordPage);
+  _customization = new CustomizationTab(*ui->Battle, *ui->Backgrounds, *ui->Interface, this);
+  connect(_customization, &CustomizationTab::selection_bg_updated, this, &Options::selection_bg_updated);
+  connect(_customization, &CustomizationTab::battle_bg_updated, this, &Options::battle_bg_updated);
 
   // The menu button inside the panel bears the panel's own name, which a .ui file cannot give
   // two of its widgets.
@@ -74,9 +78,21 @@ Options::Options(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::Opti
 
 Options::~Options() = default;
 
+void Options::setFileDialog(SharedFileDialog* dialog) { _customization->setFileDialog(dialog); }
+
+int Options::allyBG() const { return _customization->allyBG(); }
+int Options::enemyBG() const { return _customization->enemyBG(); }
+
 void Options::ready() {
   stopHealthPreview();
   disable_account_options();
+  connect(this, &Options::selection_bg_updated, _customization, &CustomizationTab::on_selection_bg_updated,
+          Qt::UniqueConnection);
+  connect(this, &Options::battle_bg_updated, _customization, &CustomizationTab::on_battle_bg_updated,
+          Qt::UniqueConnection);
+  _customization->on_selection_bg_updated();
+  _customization->on_battle_bg_updated();
+  _customization->giveAtlases();
   load_options();
 }
 
@@ -107,12 +123,13 @@ void Options::load_options() {
   _screenResolution = store.screenResolution();
   applyWindow(previousResolution);
 
-  takeBackgroundSelections();
+  const auto [allyBG, enemyBG] = takeBackgroundSelections();
   services().frameClock().setFramesPerSecond(kFrameRateCap);
   setVerticalSync(store.vsync());
 
   _resetPage->load(store.interfaceColors().titles);
   setControls();
+  _customization->load(store, allyBG, enemyBG);
   updateAudioBus();
   emit UIUpdate();
 }
@@ -133,7 +150,7 @@ void Options::applyWindow(std::optional<int> previousResolution) {
 
 // A stored background that exists but is no longer public shows as none chosen; the record
 // keeps its id until the next Apply. A selection stays within 0 … the number of backgrounds.
-void Options::takeBackgroundSelections() {
+std::pair<int, int> Options::takeBackgroundSelections() const {
   const auto selection = [](const wire::Json& record, const char* key) {
     const RenderBackgrounds& backgrounds = services().renderBackgrounds();
     const int value = record.contains(key) ? options_record::wholeNumber(record[key]) : 0;
@@ -142,8 +159,7 @@ void Options::takeBackgroundSelections() {
     return std::clamp(value, 0, static_cast<int>(backgrounds._RenderBackgrounds().size()));
   };
   const wire::Json& record = services().optionsStore().record();
-  _allyBG = selection(record, "allyBG");
-  _enemyBG = selection(record, "enemyBG");
+  return {selection(record, "allyBG"), selection(record, "enemyBG")};
 }
 
 void Options::setControls() {
@@ -174,27 +190,26 @@ void Options::_on_MenuButton_pressed() {
 void Options::_on_Apply_pressed() {
   OptionsStore& store = services().optionsStore();
   wire::Json previous = store.record();
-  const InterfaceColors colours = store.interfaceColors();
+  const InterfaceColors colours = _customization->interfaceColors();
   const auto colour = [](const QColor& color) { return wire::Json(colorToText(color).toStdString()); };
   store.set("MasterSlider", linearOf(ui->MasterSlider));
   store.set("MusicSlider", linearOf(ui->MusicSlider));
   store.set("SfxSlider", linearOf(ui->SfxSlider));
-  // The battle display has no controls here: it keeps what the record holds.
-  store.set("oldFacepics", store.record().value("oldFacepics", false));
+  store.set("oldFacepics", _customization->oldFacepics());
   store.set("titlesColor", colour(colours.titles));
   store.set("subtitlesColor", colour(colours.subtitles));
   store.set("descriptionsColor", colour(colours.descriptions));
   store.set("windowsColor", colour(colours.windows));
   store.set("progressColor", colour(colours.progress));
-  store.set("skillBGColor", colour(store.skillBgColor()));
-  store.set("battleWindowColor", colour(store.battleWindowColor()));
+  store.set("skillBGColor", colour(_customization->skillBgColor()));
+  store.set("battleWindowColor", colour(_customization->battleWindowColor()));
   store.set("screenResolution", ui->ScreenResolution->currentIndex());
   store.set("fullscreen", ui->Fullscreen->isChecked());
   store.set("animations", ui->Animated->isChecked());
   store.set("hpSpeed", static_cast<double>(ui->SpeedSlider->value()));
-  store.set("allyBG", _allyBG);
-  store.set("enemyBG", _enemyBG);
-  store.set("defaultMuted", store.record().value("defaultMuted", false));
+  store.set("allyBG", _customization->allyBG());
+  store.set("enemyBG", _customization->enemyBG());
+  store.set("defaultMuted", _customization->defaultMuted());
 
   store.save();
   updateAudioBus();

@@ -17,9 +17,11 @@ class Options;
 }
 
 class ConfirmOptions;
+class CustomizationTab;
 class PasswordPage;
 class QPushButton;
 class ResetPage;
+class SharedFileDialog;
 
 class Options : public QFrame {
   Q_OBJECT
@@ -34,8 +36,8 @@ class Options : public QFrame {
   // The health-bar speed, followed at once while the speed slider moves.
   double hpSpeed() const { return _hpSpeed; }
   // The chosen backgrounds, 0 for none.
-  int allyBG() const { return _allyBG; }
-  int enemyBG() const { return _enemyBG; }
+  int allyBG() const;
+  int enemyBG() const;
 
   // The Account tab's sub-pages.
   ResetPage& resetPage() const { return *_resetPage; }
@@ -43,6 +45,8 @@ class Options : public QFrame {
 
   // The confirmation panel beside this one; ConfirmOptions sets itself here.
   void setConfirmOptions(ConfirmOptions* confirm) { _confirm = confirm; }
+  // The frame's file dialog, borrowed for the background pictures.
+  void setFileDialog(SharedFileDialog* dialog);
 
   void ready();
   void enable_account_options();
@@ -78,7 +82,7 @@ class Options : public QFrame {
  private:
   void showSubPage(QPushButton* pressed);
   void applyWindow(std::optional<int> previousResolution);
-  void takeBackgroundSelections();
+  std::pair<int, int> takeBackgroundSelections() const;
   void setControls();
   void applyStyleSheet();
   void stopHealthPreview();
@@ -90,10 +94,9 @@ class Options : public QFrame {
   ConfirmOptions* _confirm = nullptr;
   ResetPage* _resetPage;
   PasswordPage* _passwordPage;
+  CustomizationTab* _customization = nullptr;
   std::optional<StyleSheet::Colors> _styledWith;
   bool _can_open = false;
   double _hpSpeed = 30.0;
   std::optional<int> _screenResolution;  // nothing before the first load
-  int _allyBG = 0;
-  int _enemyBG = 0;
 };

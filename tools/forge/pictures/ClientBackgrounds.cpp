@@ -204,4 +204,9 @@ QImage battleLoading() {
   return picture;
 }
 
+void forgeShippedBackgrounds(const std::filesystem::path& outDir) {
+  savePicture(mainBackground(), outDir / "assets" / "main_background.png");
+  savePicture(battleBackground(), outDir / "assets" / "battle_background.png");
+}
+
 }  // namespace forge

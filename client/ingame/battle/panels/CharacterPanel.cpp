@@ -178,7 +178,11 @@ void CharacterPanel::updateRenderBackground() {
   const wire::Json& options = services().optionsStore().record();
   std::vector<wire::Json> choices;
   if (alt_bg) choices.emplace_back(*alt_bg);
-  if (options.contains(_backgroundOption)) choices.push_back(options[_backgroundOption]);
+  // A stored choice that is no longer public counts as none, as the options panel shows it.
+  if (options.contains(_backgroundOption)) {
+    const RenderBackground* chosen = backgrounds.getRenderBackground(options[_backgroundOption]);
+    if (chosen != nullptr && chosen->getPublic()) choices.push_back(options[_backgroundOption]);
+  }
   if (baseCharacter) choices.emplace_back(baseCharacter->getDefaultRenderBG());
   QPoint cell(0, 0);
   for (const wire::Json& id : choices) {

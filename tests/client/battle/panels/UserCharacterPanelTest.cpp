@@ -196,6 +196,7 @@ void UserCharacterPanelTest::renderBackground_data() {
   QTest::newRow("unknown imposed, the option") << QVariant(99) << QVariant(4) << qint64(4);
   QTest::newRow("no option, the character's") << QVariant(99) << QVariant() << qint64(-1);
   QTest::newRow("unknown option, the character's") << QVariant(99) << QVariant(77) << qint64(-1);
+  QTest::newRow("option no longer public, the character's") << QVariant(99) << QVariant(6) << qint64(-1);
 }
 
 void UserCharacterPanelTest::renderBackground() {

@@ -15,8 +15,8 @@ using color_variants::withAlpha;
 
 constexpr char kLobbySheet[] = R"(
 /* Titles. */
-#MainPage QLabel[role="title"], #TopsInfo #PanelTitle, #TopsStreakInfo #PanelTitle, #RecentNewsTitle,
-#NewsPage #NewBase #Title, #Infobox #Title, #Infobox #SkillTitle, #RecentMatches #Title,
+#TopsInfo #PanelTitle, #TopsStreakInfo #PanelTitle, #RecentNewsTitle,
+#NewsPage #NewsHeading, #Infobox #Title, #Infobox #SkillTitle, #Histories #Title,
 #ClanProfile #RolesTitle, #ClanProfile #BioTitle, #ClanProfile #RoleEditorTitle, #ClanProfile #MemberManageTitle,
 #RightPanel #User #Username, #Discord { color: %T%; }
 #Buttons QPushButton { color: %T%; background-color: %W%; }
@@ -30,7 +30,7 @@ constexpr char kLobbySheet[] = R"(
 #TopsStreakInfo #Left:disabled, #TopsStreakInfo #Right:disabled { color: %T%; }
 #MissionsPage #Left { color: %T%; }
 #MissionsPage #Left:disabled { color: %T_D50%; }
-#ClanProfile #Leave, #ClanProfile #Manage, #ClanProfile #Disband, #ClanProfile #Back { color: %T%; }
+#TopRow #Leave, #TopRow #Manage, #TopRow #Disband, #TopRow #Back { color: %T%; }
 #NewsPage #Scroll QScrollBar:vertical { background: %W_D50%; border-radius: 3px; }
 #NewsPage #Scroll QScrollBar::handle:vertical { background: %T_D30%; }
 #NewsPage #Scroll QScrollBar::handle:vertical:hover { background: %T%; }
@@ -52,7 +52,7 @@ constexpr char kLobbySheet[] = R"(
 #NewsPage #BodyBase, #NewsPage #Body, #NewsCharacterBase #Description, #NewsSkillBase #Description,
 #RecentNews QPushButton,
 #AccountBlock QLabel, #LadderBlock QLabel, #ClanInfo QLabel, #PlayerCard #HideTeam, #TitleOptions,
-#RecentMatchBase #Text, #RecentMatchBase #VS, #RecentMatches #NotFound,
+#RecentMatchBase #Text, #RecentMatchBase #VS, #Histories #NotFound,
 #ProfileInfo QLabel, #ClanProfile #Bio, #RoleList #MemberBase #Name, #RoleList #MemberBase #Contribution,
 #RoleList #MemberBase #Joined, #CreateClan #ClanName, #CreateClan #Abbreviation, #CreateClan #Create,
 #MemberManageList #MemberBase #Name, #MemberManageList #MemberBase #Remove, #RoleManageBase #RemoveRole,
@@ -75,16 +75,16 @@ constexpr char kLobbySheet[] = R"(
 #CharactersPage #SearchCharacter, #Infobox #Tags, #MissionList QComboBox, #User #Color { background-color: %W_D30%; }
 #Infobox #CharacterInfo > #Tags { background-color: %W_D30_OPAQUE%; }
 #InviteMemberBase, #InviteClanBase { background-color: %W%; }
-#ClanProfile #Leave, #ClanProfile #Manage, #ClanProfile #Disband, #ClanProfile #Back {
+#TopRow #Leave, #TopRow #Manage, #TopRow #Disband, #TopRow #Back {
   background-color: %W_D30%; border-color: %W_D30%; border-bottom-color: %W_D70%;
 }
-#ClanProfile #Leave:hover, #ClanProfile #Manage:hover, #ClanProfile #Disband:hover, #ClanProfile #Back:hover {
+#TopRow #Leave:hover, #TopRow #Manage:hover, #TopRow #Disband:hover, #TopRow #Back:hover {
   background-color: %W%;
 }
-#ClanProfile #Leave:focus, #ClanProfile #Manage:focus, #ClanProfile #Disband:focus, #ClanProfile #Back:focus {
+#TopRow #Leave:focus, #TopRow #Manage:focus, #TopRow #Disband:focus, #TopRow #Back:focus {
   border-color: %T%;
 }
-#ClanProfile #Leave:pressed, #ClanProfile #Manage:pressed, #ClanProfile #Disband:pressed, #ClanProfile #Back:pressed {
+#TopRow #Leave:pressed, #TopRow #Manage:pressed, #TopRow #Disband:pressed, #TopRow #Back:pressed {
   background-color: %W_D50%;
 }
 

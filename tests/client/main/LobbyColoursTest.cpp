@@ -132,6 +132,10 @@ class LobbyColoursTest : public QObject {
         {"profile rank cell: stripe A", "LadderBlock/Rank", Slot::Fill, {"80404040", "80402000", "80202040"}},
         {"profile wins cell: stripe B", "LadderBlock/Wins", Slot::Fill, {"80334d63", "80664d33", "80415d78"}},
         {"summary band: windows darkened by 0.3", "User/Color", Slot::Fill, {"ff00162a", "ff2d1600", "800d243c"}},
+        {"clan leave button: windows darkened by 0.3", "TopRow/Leave", Slot::Fill, {"ff00162a", "ff2d1600", "800d243c"}},
+        {"characters location box: windows darkened by 0.3", "CharactersPage/LocationFilter", Slot::Fill,
+         {"ff00162a", "ff2d1600", "800d243c"}},
+        {"missions status box: descriptions", "MissionList/StatusFilter", Slot::Text, {"ffffffff", "ffc0c0c0", "ffffff80"}},
         {"summary level bar: progress", "User/ProgressBar", Slot::Chunk, {"ffab1e2c", "ff00a000", "ffc04000"}},
     };
     const std::pair<const char*, Scheme> schemes[] = {{"default", kDefault}, {"warm", kWarm}, {"glass", kGlass}};
@@ -231,11 +235,13 @@ class LobbyColoursTest : public QObject {
       lobby.server().respondTo("/get/news/", "{}", 200,
                                wire::compact({{"id_news", 3}, {"time", 0}, {"title", "Three moons"},
                                               {"author", "Team"}, {"content", "The [b]season[/b] opens."}}));
+      lobby.server().respond("/get/ladderrank/", 200,
+                             R"([{"name":"Ansel","xp":1400},{"name":"Brisa","xp":930},{"name":"Corvin","xp":120}])");
       storeScheme(lobby.services().optionsStore(), scheme);
       MainPages& root = lobby.open();
       root.show();
       settle(lobby);
-      for (const char* page : {"Homepage", "Characters", "Social", "Clans", "Missions"}) {
+      for (const char* page : {"Characters", "Social", "Clans", "Missions", "Homepage"}) {
         lobby.press(QString::fromLatin1(page));
         settle(lobby);
         QVERIFY(root.grab().save(pictures + QStringLiteral("lobby-%1-%2.png").arg(name, page)));

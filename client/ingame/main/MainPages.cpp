@@ -168,7 +168,9 @@ void MainPages::placePictures() {
 
 void MainPages::update_interface_options() {
   const InterfaceColors colors = services().optionsStore().interfaceColors();
-  setStyleSheet(StyleSheet::lobby(colors));
+  // The same colours again leave the lobby as it is, without restyling every node.
+  const QString sheet = StyleSheet::lobby(colors);
+  if (sheet != styleSheet()) setStyleSheet(sheet);
   for (int i = 0; i < _menuIcons.size(); ++i) {
     navigationButtons()[i]->setIcon(QPixmap::fromImage(tinted(_menuIcons[i], colors.titles)));
   }

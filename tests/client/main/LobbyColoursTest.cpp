@@ -1,6 +1,6 @@
 // The lobby's colours: each element takes its interface colour or variant, the row stripes
 // follow the subtitles and windows colours, and a load of the options panel repaints the open
-// lobby, rows built afterwards included.
+// lobby, rows built afterwards and the menu icons included.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
@@ -8,12 +8,10 @@
 
 #include "LobbyFixture.h"
 #include "data/options/OptionsStore.h"
-#include "singletons/Requests.h"
+#include "singletons/FileManager.h"
 #include "wire/CompactJson.h"
 
 namespace {
-
-constexpr int kWait = 20000;  // ms; a bound on waiting, never a measure
 
 enum class Slot { Text, DisabledText, Fill, Chunk };
 
@@ -90,14 +88,6 @@ Q_DECLARE_METATYPE(Slot)
 class LobbyColoursTest : public QObject {
   Q_OBJECT
 
-  static void settle(LobbyFixture& lobby) {
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-          lobby.step();
-          return lobby.services().requests().idle();
-        },
-        kWait));
-  }
 
   static void check(QWidget& root, const QString& path, Slot slot, const QString& wanted) {
     QWidget* widget = node(root, path);
@@ -178,12 +168,11 @@ class LobbyColoursTest : public QObject {
     store.save();
     store.load();
     MainPages& root = lobby.open();
-    for (const char* cell : {"AccountBlock/Username", "AccountBlock/Registered", "LadderBlock/Streak", "ClanInfo/ClanName"}) {
-      check(root, QString::fromLatin1(cell), Slot::Fill, stripeA);
-    }
-    for (const char* cell : {"AccountBlock/GameRank", "LadderBlock/LadderRank", "LadderBlock/XP", "ClanInfo/Abbreviation"}) {
-      check(root, QString::fromLatin1(cell), Slot::Fill, stripeB);
-    }
+    const std::pair<const char*, QString> cells[] = {
+        {"AccountBlock/Username", stripeA}, {"AccountBlock/GameRank", stripeB}, {"AccountBlock/Registered", stripeA},
+        {"LadderBlock/LadderRank", stripeB}, {"LadderBlock/Streak", stripeA}, {"LadderBlock/XP", stripeB},
+        {"ClanInfo/ClanName", stripeA}, {"ClanInfo/Abbreviation", stripeB}};
+    for (const auto& [cell, wanted] : cells) check(root, QString::fromLatin1(cell), Slot::Fill, wanted);
   }
 
   // The stored colours change and the options panel opens: its load repaints the open lobby,
@@ -193,10 +182,21 @@ class LobbyColoursTest : public QObject {
     lobby.server().respondTo("/get/news/", "{}", 200,
                              wire::compact({{"id_news", 3}, {"time", 0}, {"title", "Old"}, {"author", "Team"},
                                             {"content", "Before"}}));
+    // A sheet of grey menu icons, 26 x 26 each.
+    const QString icons = lobby.services().fileManager().getAssetPath(QStringLiteral("menu_icons"));
+    QDir().mkpath(QFileInfo(icons).path());
+    QImage sheet(6 * 26, 52, QImage::Format_ARGB32);
+    sheet.fill(Qt::gray);
+    QVERIFY(sheet.save(icons, "PNG"));
+    const auto homeIcon = [&lobby] {
+      const QIcon icon = lobby.find<QAbstractButton>(QStringLiteral("Homepage"))->icon();
+      return icon.pixmap(QSize(26, 26)).toImage().pixelColor(13, 13).name(QColor::HexArgb);
+    };
     MainPages& root = lobby.open();
     root.show();
-    settle(lobby);
+    QVERIFY(lobby.settle());
     check(root, QStringLiteral("RightPanel/Username"), Slot::Text, QStringLiteral("ffffffff"));
+    QCOMPARE(homeIcon(), QStringLiteral("#ffffffff"));
     check(root, QStringLiteral("Body/BodyBase"), Slot::Text, QStringLiteral("ffffffff"));
 
     storeScheme(lobby.services().optionsStore(), kWarm);
@@ -209,6 +209,7 @@ class LobbyColoursTest : public QObject {
     check(root, QStringLiteral("RightPanel/Username"), Slot::Text, QStringLiteral("ffffcc00"));
     check(root, QStringLiteral("LadderBlock/Wins"), Slot::Fill, QStringLiteral("80664d33"));
     check(root, QStringLiteral("Body/BodyBase"), Slot::Text, QStringLiteral("ffc0c0c0"));
+    QCOMPARE(homeIcon(), QStringLiteral("#ffffcc00"));
     // Closing the panel loads the same colours again.
     QTest::mouseClick(menu, Qt::LeftButton);
     check(root, QStringLiteral("RightPanel/Username"), Slot::Text, QStringLiteral("ffffcc00"));
@@ -218,7 +219,7 @@ class LobbyColoursTest : public QObject {
                              wire::compact({{"id_news", 2}, {"time", 0}, {"title", "Older"}, {"author", "Team"},
                                             {"content", "After"}}));
     QTest::mouseClick(lobby.find<QAbstractButton>(QStringLiteral("Right")), Qt::LeftButton);
-    settle(lobby);
+    QVERIFY(lobby.settle());
     auto* body = qobject_cast<QLabel*>(node(root, QStringLiteral("Body/BodyBase")));
     QVERIFY(body != nullptr);
     QVERIFY2(body->text().contains(QStringLiteral("After")), qPrintable(body->text()));
@@ -240,10 +241,10 @@ class LobbyColoursTest : public QObject {
       storeScheme(lobby.services().optionsStore(), scheme);
       MainPages& root = lobby.open();
       root.show();
-      settle(lobby);
+      QVERIFY(lobby.settle());
       for (const char* page : {"Characters", "Social", "Clans", "Missions", "Homepage"}) {
         lobby.press(QString::fromLatin1(page));
-        settle(lobby);
+        QVERIFY(lobby.settle());
         QVERIFY(root.grab().save(pictures + QStringLiteral("lobby-%1-%2.png").arg(name, page)));
       }
     }

@@ -73,6 +73,9 @@ constexpr char kLobbySheet[] = R"(
 /* Windows. */
 #Top100sPanel QPushButton[checkable="true"], #CharactersPage QComboBox, #CharactersPage #ClearFilters,
 #CharactersPage #SearchCharacter, #Infobox #Tags, #MissionList QComboBox, #User #Color { background-color: %W_D30%; }
+#Top100sPanel QPushButton[checkable="true"]:hover, #CharactersPage #ClearFilters:hover { background-color: %W%; }
+#Top100sPanel QPushButton[checkable="true"]:pressed, #Top100sPanel QPushButton[checkable="true"]:checked,
+#CharactersPage #ClearFilters:pressed { background-color: %P%; }
 #Infobox #CharacterInfo > #Tags { background-color: %W_D30_OPAQUE%; }
 #InviteMemberBase, #InviteClanBase { background-color: %W%; }
 #TopRow #Leave, #TopRow #Manage, #TopRow #Disband, #TopRow #Back {

@@ -247,6 +247,8 @@ class LobbyColoursTest : public QObject {
         QVERIFY(lobby.settle());
         QVERIFY(root.grab().save(pictures + QStringLiteral("lobby-%1-%2.png").arg(name, page)));
       }
+      lobby.press(QStringLiteral("LadderButton"));
+      QVERIFY(root.grab().save(pictures + QStringLiteral("lobby-%1-Top100.png").arg(name)));
     }
   }
 };

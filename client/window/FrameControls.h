@@ -1,8 +1,8 @@
 #pragma once
 // What a screen may ask of the window frame, and nothing more: show or hide a top-bar button,
-// set the reload block, ask for another screen, open a frame panel, hear the surrender and the
-// missions panel's links, and set the frame's panels up for use (the manual, the quit dialog's
-// banner, the options and their account tab), and lend its file dialog.
+// set the reload block, ask for another screen, open a frame panel, hear the surrender, the
+// missions panel's links and the options' loads, and set the frame's panels up for use (the
+// manual, the quit dialog's banner, the options and their account tab), and lend its file dialog.
 // The frame hands one to every screen it builds.
 #include <QObject>
 #include <QString>
@@ -33,6 +33,12 @@ class FrameControls {
   // that panel never calls it.
   virtual QMetaObject::Connection onMissionLink(QObject* /*receiver*/,
                                                 std::function<void(const QString& code)> /*onLink*/) {
+    return {};
+  }
+
+  // Calls onUpdate, while receiver lives, at the end of every load of the options panel (its
+  // opening and closing, Apply, a revert). A frame without that panel never calls it.
+  virtual QMetaObject::Connection onInterfaceUpdate(QObject* /*receiver*/, std::function<void()> /*onUpdate*/) {
     return {};
   }
 

@@ -205,6 +205,10 @@ QMetaObject::Connection Menubar::onMissionLink(QObject* receiver, std::function<
   return connect(_missionsListBar, &MissionsListBar::lobbyLinkPressed, receiver, std::move(onLink));
 }
 
+QMetaObject::Connection Menubar::onInterfaceUpdate(QObject* receiver, std::function<void()> onUpdate) {
+  return connect(_options, &Options::UIUpdate, receiver, std::move(onUpdate));
+}
+
 // The missions panel's rank box is filled when the manual readies, once per run.
 void Menubar::readyGameManual() {
   _gameManual->ready();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "data/options/ColorVariants.h"
+
 namespace {
 
 QString rgbaWith(const QColor& color, int alpha) {
@@ -20,7 +22,7 @@ QString rgba(const QColor& color) { return rgbaWith(color, color.alpha()); }
 
 QString build(const Colors& c) {
   const QColor window = c.windows;
-  const QColor deep = c.windows.darker(160);
+  const QColor deep = color_variants::darkened(c.windows, 0.375);
   const QColor accent = c.progress;
   QString sheet = QStringLiteral(R"(
 QWidget { font-family: "%FONT%"; font-size: 13px; color: %TITLES%; }
@@ -157,8 +159,8 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
   sheet.replace(QStringLiteral("%PANEL%"), rgbaWith(window, scaledAlpha(window, 218)));
   sheet.replace(QStringLiteral("%DIALOG%"), rgbaWith(window, scaledAlpha(window, 255)));
   sheet.replace(QStringLiteral("%BAR%"), rgbaWith(deep, scaledAlpha(window, 240)));
-  sheet.replace(QStringLiteral("%ACCENT_LIGHT%"), rgba(accent.lighter(125)));
-  sheet.replace(QStringLiteral("%ACCENT_DARK%"), rgba(accent.darker(135)));
+  sheet.replace(QStringLiteral("%ACCENT_LIGHT%"), rgba(color_variants::lightened(accent, 0.2)));
+  sheet.replace(QStringLiteral("%ACCENT_DARK%"), rgba(color_variants::darkened(accent, 0.26)));
   sheet.replace(QStringLiteral("%ACCENT%"), rgba(accent));
   return sheet;
 }

@@ -6,7 +6,8 @@
 // and "dialog" on frames, "accent" on buttons, "role" (title, subtitle, description, small)
 // on labels. The options rebuild it on every
 // change of colour; apply() puts it on the whole application, so every screen follows.
-// A screen whose own nodes take the colours (the log-in panels) adds its part from here too.
+// A screen whose own nodes take the colours (the log-in panels, the lobby) adds its part from
+// here too.
 #include <QColor>
 #include <QString>
 
@@ -34,5 +35,18 @@ QString rgba(const QColor& color);
 // captions, the windows colour behind both panels, and behind the two user name fields the
 // windows colour with red, green and blue halved.
 QString logIn(const Colors& colors);
+
+// The lobby's sheet, for its root: titles, subtitles and descriptions on the lobby's texts and
+// their states, the windows colour and its variants behind its boxes and filters, the
+// progress colour on its level bars, and the row stripes of its information grids.
+QString lobby(const Colors& colors);
+// Stripe A: the subtitles colour at alpha 0.5, darkened by 0.75. Stripe B: the windows colour
+// at alpha 0.5, lightened by 0.2.
+QColor stripeA(const Colors& colors);
+QColor stripeB(const Colors& colors);
+// Around and under a level bar's filled part: the progress colour lightened by 0.5 and made
+// opaque, and the progress colour with 0.9 taken from its alpha.
+QColor progressBorder(const Colors& colors);
+QColor progressShadow(const Colors& colors);
 
 }  // namespace StyleSheet

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QIcon>
-#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
@@ -11,6 +10,7 @@
 
 #include "data/options/OptionsStore.h"
 #include "platform/RichText.h"
+#include "platform/TintedPicture.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
@@ -65,14 +65,6 @@ QString captionMarkup(int screenHeight) {
       .arg(title)
       .arg(title / 4)
       .arg(subtitle);
-}
-
-QImage tinted(const QImage& picture, const QColor& color) {
-  QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&out);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  painter.fillRect(out.rect(), color);
-  return out;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/characters/Character.h"
+#include "data/options/OptionsStore.h"
 #include "data/users/User.h"
 #include "ingame/main/battle/BattlePage.h"
 #include "ingame/main/battle/BattleSearchTick.h"
@@ -21,6 +22,7 @@
 #include "ingame/main/teamgroups/TeamManagement.h"
 #include "ingame/main/infobox/Infobox.h"
 #include "ingame/main/user/UserInfo.h"
+#include "platform/TintedPicture.h"
 #include "platform/audio/SoundPlayer.h"
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
@@ -30,6 +32,7 @@
 #include "window/Banner.h"
 #include "window/FrameControls.h"
 #include "window/ScreenRegistry.h"
+#include "window/StyleSheet.h"
 #include "window/TextEntryBox.h"
 #include "window/WidgetEvents.h"
 
@@ -127,6 +130,8 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   setUpFrame();
   sounds.play(*_mainTheme, QStringLiteral("main_theme"));
   placePictures();
+  update_interface_options();
+  _frame.onInterfaceUpdate(this, [this] { update_interface_options(); });
   _user->ready();
   _charactersPage->update_characters_page();
   if (User* user = loggedUser()) {
@@ -159,10 +164,17 @@ void MainPages::placePictures() {
     _battlePage->setBanners(*banners);
   }
   if (const std::optional<QImage> icons = files.loadTextureAsset(QStringLiteral("menu_icons"))) {
-    for (int i = 0; i < kPageCount; ++i) {
-      const QImage cell = icons->copy(kMenuIconCell * i, 0, kMenuIconCell, kMenuIconCell);
-      navigationButtons()[i]->setIcon(QPixmap::fromImage(cell));
-    }
+    for (int i = 0; i < kPageCount; ++i) _menuIcons.append(icons->copy(kMenuIconCell * i, 0, kMenuIconCell, kMenuIconCell));
+  }
+}
+
+void MainPages::update_interface_options() {
+  const InterfaceColors colors = services().optionsStore().interfaceColors();
+  // The same colours again leave the lobby as it is, without restyling every node.
+  const QString sheet = StyleSheet::lobby(colors);
+  if (sheet != styleSheet()) setStyleSheet(sheet);
+  for (int i = 0; i < _menuIcons.size(); ++i) {
+    navigationButtons()[i]->setIcon(QPixmap::fromImage(tinted(_menuIcons[i], colors.titles)));
   }
 }
 

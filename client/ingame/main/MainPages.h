@@ -3,6 +3,7 @@
 // middle panel by the lobby page index, hosts the lobby's overlays, plays the interface
 // sounds on its one SFXPlayer and routes the lobby's text-entry box to the lobby's fields.
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -60,6 +61,12 @@ class MainPages : public QWidget, public LobbyControls {
   std::optional<int> currentQueue() const override { return _current_queue; }
   void openBattleScreen() override;
 
+ public slots:
+  // Paints the lobby with the options' interface colours, read afresh: the lobby's sheet on
+  // the root and the menu icons in the titles colour. Runs when the lobby opens and at the
+  // end of every load of the options panel.
+  void update_interface_options();
+
  private slots:
   void _on_Button_entered(int index);
   void _on_3CharactersOK_pressed();
@@ -105,4 +112,6 @@ class MainPages : public QWidget, public LobbyControls {
   // The battle page's queue: -1 undecided from entry until the server answers.
   std::optional<int> _current_queue = -1;
   QHash<QLineEdit*, std::function<void(const QString&)>> _textBoxRoutes;
+  // The navigation buttons' cells of "menu_icons", as shipped; empty without the sheet.
+  QList<QImage> _menuIcons;
 };

@@ -21,6 +21,7 @@
 #include "missions/MissionsPage.h"
 #include "platform/FrameClock.h"
 #include "singletons/LoggedUser.h"
+#include "singletons/Requests.h"
 #include "window/TextEntryBox.h"
 #include "wire/CompactJson.h"
 #include "wire/FieldCode.h"
@@ -125,6 +126,15 @@ bool LobbyFixture::waitForFreshRecord() {
       [&] {
         step();
         return updated.count() > 0;
+      },
+      kWait);
+}
+
+bool LobbyFixture::settle() const {
+  return QTest::qWaitFor(
+      [&] {
+        step();
+        return _services->requests().idle();
       },
       kWait);
 }

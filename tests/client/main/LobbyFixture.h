@@ -51,6 +51,8 @@ class LobbyFixture {
   void serve(const std::string& path, const std::string& body);
   // Steps the frame clock until the fresh record's request has been answered (bounded).
   bool waitForFreshRecord();
+  // Steps the frame clock until no request is left unanswered (bounded).
+  bool settle() const;
 
   MainPages& lobby() { return *_lobby; }
   TestHttpServer& server() { return _server; }

@@ -8,15 +8,12 @@
 #include <QtTest>
 
 #include "LobbyFixture.h"
-#include "singletons/Requests.h"
 #include "wire/CompactJson.h"
 #include "data/characters/Characters.h"
 #include "data/skills/Skills.h"
 #include "ingame/main/news/NewsBody.h"
 
 namespace {
-
-constexpr int kWait = 20000;  // ms; a bound on waiting, never a measure
 
 std::string item(qint64 id, const std::string& content = "Body", qint64 time = 1796126400) {
   return wire::compact({{"id_news", id}, {"time", time}, {"title", "Item " + std::to_string(id)},
@@ -48,14 +45,7 @@ class UrlCatcher : public QObject {
 class NewsTest : public QObject {
   Q_OBJECT
 
-  static void settle(LobbyFixture& lobby) {
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-          lobby.step();
-          return lobby.services().requests().idle();
-        },
-        kWait));
-  }
+  static void settle(LobbyFixture& lobby) { QVERIFY(lobby.settle()); }
   static void openAndSettle(LobbyFixture& lobby) {
     lobby.open().show();
     settle(lobby);

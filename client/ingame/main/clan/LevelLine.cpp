@@ -7,6 +7,8 @@
 #include "wire/Level.h"
 
 LevelLine::LevelLine(QWidget* parent) : QWidget(parent), _level(new QLabel(this)), _bar(new QProgressBar(this)) {
+  // The line takes a background from the style sheet, as a row stripe.
+  setAttribute(Qt::WA_StyledBackground);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 0, 0, 0);
   _level->setObjectName(QStringLiteral("LevelLabel"));

@@ -41,6 +41,7 @@ constexpr char kLobbySheet[] = R"(
 #RoleBase #Title, #RoleBase #BasedOn, #NewsPage #NewBase #Title,
 #TopsInfo #Top, #TopsStreakInfo #Top, #TopsHighestLevelInfo #Top, #TopsHighestStreakInfo #Top { color: %S%; }
 #NewsPage #NewBase #Header { color: %S_D30%; }
+#TeamWindow #TeamBase #Select { color: %S%; }
 #RecentNews QPushButton:hover { color: %S%; }
 
 /* Descriptions. */
@@ -78,6 +79,10 @@ constexpr char kLobbySheet[] = R"(
 #CharactersPage #ClearFilters:pressed { background-color: %P%; }
 #Infobox #CharacterInfo > #Tags { background-color: %W_D30_OPAQUE%; }
 #InviteMemberBase, #InviteClanBase { background-color: %W%; }
+#TeamWindow #TeamGroupsScroll, #TeamWindow #TeamBase { background-color: %W_D30%; }
+#TeamWindow #AddGroup { background-color: %W_L10%; }
+#TeamWindow #AddGroup:hover { background-color: %W_D50%; }
+#TeamWindow #AddGroup:pressed { background-color: %W_D30%; }
 #TopRow #Leave, #TopRow #Manage, #TopRow #Disband, #TopRow #Back {
   background-color: %W_D30%; border-color: %W_D30%; border-bottom-color: %W_D70%;
 }

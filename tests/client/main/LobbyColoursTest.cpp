@@ -126,6 +126,8 @@ class LobbyColoursTest : public QObject {
         {"characters location box: windows darkened by 0.3", "CharactersPage/LocationFilter", Slot::Fill,
          {"ff00162a", "ff2d1600", "800d243c"}},
         {"missions status box: descriptions", "MissionList/StatusFilter", Slot::Text, {"ffffffff", "ffc0c0c0", "ffffff80"}},
+        {"team groups add button: windows lightened by 0.1", "TeamWindow/AddGroup", Slot::Fill,
+         {"ff1a3650", "ff53361a", "802a4867"}},
         {"summary level bar: progress", "User/ProgressBar", Slot::Chunk, {"ffab1e2c", "ff00a000", "ffc04000"}},
     };
     const std::pair<const char*, Scheme> schemes[] = {{"default", kDefault}, {"warm", kWarm}, {"glass", kGlass}};

@@ -377,7 +377,7 @@ void BattleInfobox::infoUser(const std::shared_ptr<User>& user) {
                               ? team[slot].value("id_character", wire::Json())
                               : wire::Json();
     _team[slot] = id.is_null() ? nullptr : services().characters().getCharacter(id);
-    _faces[slot]->setIcon(_team[slot] ? QIcon(facePicture(*_team[slot])) : QIcon());
+    _faces[slot]->setIcon(_team[slot] ? QIcon(scaled(facePicture(*_team[slot]), kTeamFace - 4)) : QIcon());
     _faces[slot]->setToolTip(_team[slot] ? _team[slot]->getName() : QString());
   }
 }
@@ -434,7 +434,7 @@ void BattleInfobox::showSkillIcons(const Character& character) {
     icon->setObjectName(QStringLiteral("skill%1").arg(skill->getID()));
     icon->setToolTip(skill->getName());
     icon->setCursor(Qt::PointingHandCursor);
-    icon->setIcon(skillPicture(*skill));
+    icon->setIcon(scaled(skillPicture(*skill), kSkillIcon - 4));
     icon->setIconSize(QSize(kSkillIcon - 4, kSkillIcon - 4));
     icon->setFixedSize(kSkillIcon, kSkillIcon);
     const QPointer<Skill> pressed = skill;
@@ -465,7 +465,8 @@ void BattleInfobox::infoSkill(Skill* skill, const wire::Json& updated) {
     hidden->hide();
   }
   _sprite->setPixmap(skillPicture(*skill));
-  _facepic->setIcon(_current_facepic_char ? QIcon(facePicture(*_current_facepic_char)) : QIcon());
+  _facepic->setIcon(_current_facepic_char ? QIcon(scaled(facePicture(*_current_facepic_char), kSmallPicture - 2))
+                                          : QIcon());
   _facepic->setVisible(true);
   showMarkup(_title, infobox_texts::title(skill->getName()));
   showMarkup(_description, services().parseText().parseTextColor(skill->getDescription()));

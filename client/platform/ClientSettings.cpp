@@ -108,6 +108,8 @@ ClientSettings ClientSettings::defaults() {
                                .options = "optio",
                                .remember = "remem",
                                .groupTeams = "grupo"},
+      .maxPictureBytes = 524288,
+      .maxPicturePixels = 16777216,
   };
 }
 
@@ -133,6 +135,8 @@ ClientSettings ClientSettings::load(const QStringList& arguments) {
   settings.discordUrl = text(file, "Frame/discordUrl", fallback.discordUrl);
   settings.lobbyDiscordUrl = text(file, "Lobby/discordUrl", fallback.lobbyDiscordUrl);
   settings.cacheWords = readWords(file, fallback.cacheWords);
+  settings.maxPictureBytes = positiveWhole(file, "Uploads/maxPictureBytes", fallback.maxPictureBytes);
+  settings.maxPicturePixels = positiveWhole(file, "Uploads/maxPicturePixels", fallback.maxPicturePixels);
   file.sync();
 
   if (const auto url = argumentValue(arguments, QStringLiteral("--base-url"))) settings.baseUrl = *url;

@@ -22,6 +22,9 @@ struct ClientSettings {
   QString discordUrl;          // the community chat invite, opened by the frame's Discord button
   QString lobbyDiscordUrl;     // the lobby's own chat invite, opened by the lobby's Discord button
   CacheWords cacheWords;
+  // What the server takes of an uploaded picture: file bytes, and width × height.
+  int maxPictureBytes;
+  int maxPicturePixels;
 
   static ClientSettings defaults();
   // Reads the settings file (creating missing keys) and applies "--base-url URL" and

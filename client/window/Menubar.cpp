@@ -201,6 +201,10 @@ QMetaObject::Connection Menubar::onMissionLink(QObject* receiver, std::function<
   return connect(_missionsListBar, &MissionsListBar::lobbyLinkPressed, receiver, std::move(onLink));
 }
 
+QMetaObject::Connection Menubar::onSelectionBackgroundUpdated(QObject* receiver, std::function<void()> onUpdated) {
+  return connect(_options, &Options::selection_bg_updated, receiver, std::move(onUpdated));
+}
+
 // The missions panel's rank box is filled when the manual readies, once per run.
 void Menubar::readyGameManual() {
   _gameManual->ready();

@@ -57,6 +57,7 @@ class Menubar : public QWidget, public FrameControls {
     return connect(this, &Menubar::surrender_pressed, receiver, std::move(onSurrender));
   }
   QMetaObject::Connection onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) override;
+  QMetaObject::Connection onSelectionBackgroundUpdated(QObject* receiver, std::function<void()> onUpdated) override;
   void openPanel(Panel panel) override;
   void closeOptions() override;
   void readyGameManual() override;

@@ -9,7 +9,9 @@
 
 #include "ForgeCatalog.h"
 #include "pictures/CheckMark.h"
+#include "pictures/ClientBackgrounds.h"
 #include "pictures/Cursors.h"
+#include "pictures/PictureFile.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
 
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
   if (!clientResourcesDir.empty()) {
     forge::forgeCursors(clientResourcesDir);
     forge::forgeCheckMark(clientResourcesDir);
+    // The selection background shown while no client picture of that name is stored.
+    forge::savePicture(forge::mainBackground(), clientResourcesDir / "main_background.png");
   }
 
   std::ofstream(outDir / "forge.stamp") << "content pack built\n";

@@ -22,6 +22,7 @@
 #include "ingame/login/LogIn.h"
 #include "ingame/main/MainPages.h"
 #include "ingame/main/user/UserInfo.h"
+#include "platform/FrameClock.h"
 #include "platform/NodePath.h"
 #include "platform/video/VideoPlayer.h"
 #include "singletons/GlobalServices.h"

@@ -6,28 +6,22 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <memory>
 
+#include "ClientWindow.h"
 #include "HttpPlayer.h"
 #include "LocalServer.h"
 #include "PictureFiles.h"
 #include "PlayerInput.h"
-#include "TestServices.h"
-#include "ingame/Screens.h"
-#include "ingame/login/LogIn.h"
 #include "ingame/main/MainPages.h"
 #include "ingame/main/user/UserInfo.h"
-#include "platform/FrameClock.h"
 #include "platform/NodePath.h"
 #include "platform/video/VideoPlayer.h"
-#include "singletons/GlobalServices.h"
 #include "singletons/LoggedUser.h"
-#include "window/Menubar.h"
 #include "window/TextEntryBox.h"
 
 namespace {
@@ -48,16 +42,16 @@ class UploadsEndToEndTest : public QObject {
 
  private:
   void startClientAs(const HttpPlayer& player);
-  void stopClient();
-  MainPages* lobby() const { return _menubar ? qobject_cast<MainPages*>(_menubar->currentScreen()) : nullptr; }
+  MainPages* lobby() const {
+    return _client.menubar ? qobject_cast<MainPages*>(_client.menubar->currentScreen()) : nullptr;
+  }
   QWidget* profile() const { return lobby()->findChild<QWidget*>("ProfilePage"); }
   VideoPlayer* profileVideo() const {
     return profile()->findChild<QLabel*>("Userpic")->findChild<VideoPlayer*>();
   }
 
   std::unique_ptr<LocalServer> _world;
-  std::unique_ptr<GlobalServices> _services;
-  std::unique_ptr<Menubar> _menubar;
+  ClientWindow _client;
   HttpPlayer _player;
   HttpPlayer _viewer;
   QTemporaryDir _files;
@@ -73,28 +67,15 @@ void UploadsEndToEndTest::init() {
 }
 
 void UploadsEndToEndTest::cleanup() {
-  stopClient();
+  _client.stop();
   _world.reset();
 }
 
 // A client of its own, going on with the player's session.
 void UploadsEndToEndTest::startClientAs(const HttpPlayer& player) {
-  _services = std::make_unique<GlobalServices>(TestServices::settingsFor(_world->server.baseUrl()),
-                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  _services->frameClock().start();
-  _menubar = std::make_unique<Menubar>(gameScreens());
-  _menubar->show();
-  QVERIFY(QTest::qWaitForWindowExposed(_menubar.get()));
-  _menubar->openLoadingScreen();
-  QVERIFY(QTest::qWaitFor([&] { return qobject_cast<LogIn*>(_menubar->currentScreen()) != nullptr; }, kWait));
-  _services->loggedUser().login(QStringLiteral("%1|%2").arg(player.id).arg(QString::fromStdString(player.sk)));
+  QVERIFY(_client.start(_world->server.baseUrl(), kWait));
+  _client.services->loggedUser().login(QStringLiteral("%1|%2").arg(player.id).arg(QString::fromStdString(player.sk)));
   QVERIFY(QTest::qWaitFor([&] { return lobby() != nullptr; }, kWait));
-}
-
-void UploadsEndToEndTest::stopClient() {
-  _menubar.reset();
-  if (_services) _services->frameClock().stop();
-  _services.reset();
 }
 
 void UploadsEndToEndTest::uploadedGifPlaysOnAnotherClientsProfileView() {
@@ -110,7 +91,7 @@ void UploadsEndToEndTest::uploadedGifPlaysOnAnotherClientsProfileView() {
   startClientAs(_player);
   QTest::mouseClick(lobby()->findChild<QAbstractButton*>("Userpic"), Qt::LeftButton);
   QTest::mouseClick(profile()->findChild<QAbstractButton*>("UpdateProfile"), Qt::LeftButton);
-  auto* dialog = node<QFileDialog>(_menubar.get(), "Mid/Screen/Menus/FileDialog/CenterContainer/FileDialog");
+  auto* dialog = node<QFileDialog>(_client.menubar.get(), "Mid/Screen/Menus/FileDialog/CenterContainer/FileDialog");
   QVERIFY(dialog != nullptr && dialog->isVisible());
   auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
   name->setFocus();
@@ -118,7 +99,7 @@ void UploadsEndToEndTest::uploadedGifPlaysOnAnotherClientsProfileView() {
   QTest::keyClick(name, Qt::Key_Return);
   VideoPlayer* summaryVideo = qobject_cast<MainPages*>(lobby())->userInfo().findChild<VideoPlayer*>();
   QVERIFY(QTest::qWaitFor([&] { return summaryVideo->playing(); }, kWait));
-  stopClient();
+  _client.stop();
 
   // The other player looks the player up and sees the video play.
   startClientAs(_viewer);

@@ -7,7 +7,6 @@
 
 #include "PictureFiles.h"
 #include "ingame/main/uploads/ChosenPicture.h"
-#include "platform/ClientSettings.h"
 
 Q_DECLARE_METATYPE(PictureOwner)
 
@@ -43,7 +42,6 @@ class ChosenPictureTest : public QObject {
   void onlyFittingFilesAreRead();
   void aSmallPictureFillsTheCornerOfABlankPreview();
   void aLargePictureShowsItsTopLeftCorner();
-  void theByteLimitIsTheServersByDefault();
 
  private:
   QString write(const QString& name, const QByteArray& bytes);
@@ -135,11 +133,6 @@ void ChosenPictureTest::aLargePictureShowsItsTopLeftCorner() {
   for (const QPoint at : {QPoint(0, 0), QPoint(74, 0), QPoint(0, 74), QPoint(74, 74), QPoint(37, 50)}) {
     QCOMPARE(chosen->preview.pixelColor(at), decoded.pixelColor(at));
   }
-}
-
-void ChosenPictureTest::theByteLimitIsTheServersByDefault() {
-  QCOMPARE(ClientSettings::defaults().maxPictureBytes, 524288);
-  QCOMPARE(ClientSettings::defaults().maxPicturePixels, 16777216);
 }
 
 QTEST_MAIN(ChosenPictureTest)

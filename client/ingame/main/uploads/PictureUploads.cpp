@@ -93,6 +93,8 @@ void PictureUploads::send(Track& track, const std::shared_ptr<AccountRecord>& re
 
 bool PictureUploads::take(Track& track, int number, const QString& reply, bool latest) {
   const QImage preview = track.previews.take(number);
+  // An upload replaced while it waited is never answered.
+  track.previews.removeIf([number](const auto& entry) { return entry.key() < number; });
   if (latest) return true;
   if (reply == kStill) {
     track.stored = {1, preview.isNull() ? track.stored.still : preview, std::nullopt};

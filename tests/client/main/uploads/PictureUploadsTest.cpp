@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
@@ -94,6 +95,7 @@ class PictureUploadsTest : public QObject {
   void badFilesAreNotSent_data();
   void badFilesAreNotSent();
   void clanPictureWithTheManageRight();
+  void clanAnimatedPlaysInBothViews();
   void clanPictureWrongSizeIsNotSent();
   void clanButtonFollowsTheManageRight();
   void backgroundFollowsTheOptions();
@@ -107,8 +109,10 @@ class PictureUploadsTest : public QObject {
   QString write(const QString& name, const std::string& bytes);
   void choose(const QString& path);
   void uploadUserpic(const QString& path);
+  // The lobby of a player with a green picture, once the fresh record's copy of it is in:
+  // from then on only the uploads change the record's picture.
+  void openFreshPicture();
   std::vector<wire::Json> sent(const std::string& path) const;
-  int downloads(const std::string& path) const;
   QWidget* overlay() const;
   QImage summaryPicture() const;
   QImage profilePicture() const;
@@ -186,12 +190,11 @@ std::vector<wire::Json> PictureUploadsTest::sent(const std::string& path) const 
   return bodies;
 }
 
-int PictureUploadsTest::downloads(const std::string& path) const {
-  int count = 0;
-  for (const TestHttpServer::Seen& seen : _lobby->server().seen()) {
-    if (seen.path.ends_with(path)) ++count;
-  }
-  return count;
+void PictureUploadsTest::openFreshPicture() {
+  openLobby(playerWith(1), {{"/get/user/pics/12.png", pngOf(75, 75, kGreen)}});
+  // The fresh record asks for its picture again; it has not come yet.
+  QSignalSpy loaded(&user(), &AccountRecord::finished_loading);
+  QVERIFY(waitFor([&] { return loaded.count() > 0; }));
 }
 
 QWidget* PictureUploadsTest::overlay() const { return node<QWidget>(&_lobby->frame(), "Mid/Screen/Menus/FileDialog"); }
@@ -253,9 +256,7 @@ void PictureUploadsTest::stillAcceptedShowsThePreview() {
 }
 
 void PictureUploadsTest::refusalPutsThePreviousPictureBack() {
-  openLobby(playerWith(1), {{"/get/user/pics/12.png", pngOf(75, 75, kGreen)}});
-  QVERIFY(waitFor([&] { return downloads("/get/user/pics/12.png") == 2; }));
-  settle();
+  openFreshPicture();
   QCOMPARE(colourAt(summaryPicture(), {10, 10}), kGreen);
   _lobby->serve("/set/userpic/", "F");
   uploadUserpic(write("small.png", pngOf(40, 30, kRed)));
@@ -323,10 +324,7 @@ void PictureUploadsTest::onlyTheLatestUploadDecides() {
   QFETCH(QString, secondReply);
   QFETCH(QColor, shown);
   QFETCH(qint64, kind);
-  openLobby(playerWith(1), {{"/get/user/pics/12.png", pngOf(75, 75, kGreen)}});
-  // The fresh record's picture is in: nothing but the uploads changes the record's picture.
-  QVERIFY(waitFor([&] { return downloads("/get/user/pics/12.png") == 2; }));
-  settle();
+  openFreshPicture();
   const std::string red = pngOf(75, 75, kRed), blue = pngOf(75, 75, kBlue);
   const std::string redText = QByteArray::fromStdString(red).toBase64().toStdString();
   const std::string blueText = QByteArray::fromStdString(blue).toBase64().toStdString();
@@ -411,6 +409,30 @@ void PictureUploadsTest::clanPictureWithTheManageRight() {
   QCOMPARE(colourAt(user().getClan()->getClanpic(), {70, 70}), kBlue);
   QCOMPARE(colourAt(page->findChild<QLabel*>(QStringLiteral("Clanpic"))->pixmap().toImage(), {10, 10}), kBlue);
   QCOMPARE(colourAt(picture->pixmap().toImage(), {10, 10}), kBlue);
+}
+
+void PictureUploadsTest::clanAnimatedPlaysInBothViews() {
+  openLobby(playerWith(0, true), clanReplies(true));
+  openManageView();
+  const TestVideo video = makeTestVideo(solidFrames({kBlue, kGreen}, {75, 75}));
+  _lobby->serve("/get/clan/pics/5.ogv", video.bytes.toStdString());
+  _lobby->serve("/get/clan/pics/5.png", pngOf(75, 75, kBlue));
+  _lobby->serve("/set/clanpic/", "g");
+  _lobby->press(QStringLiteral("UpdateClanProfile"));
+  choose(write("crest.gif", picture_files::gif(75, 75, {{{40, 40, 200}, 10}, {{40, 200, 40}, 10}})));
+  QVERIFY(waitFor([&] { return sent("/set/clanpic/").size() == 1; }));
+  QCOMPARE(sent("/set/clanpic/").front()["gif"], wire::Json(true));
+  QVERIFY(!sent("/set/clanpic/").front().contains("png"));
+
+  // The clan's pictures are downloaded again, and its new video plays in the profile and
+  // manage views.
+  auto* page = _lobby->lobby().findChild<ClanProfilePage*>();
+  QVERIFY(waitFor([&] { return user().getClan()->getClanpicOgv().has_value(); }));
+  settle();
+  QCOMPARE(user().getClan()->getHasImageType(), 2);
+  int playingViews = 0;
+  for (VideoPlayer* player : page->findChildren<VideoPlayer*>()) playingViews += player->playing() ? 1 : 0;
+  QCOMPARE(playingViews, 2);
 }
 
 void PictureUploadsTest::clanPictureWrongSizeIsNotSent() {

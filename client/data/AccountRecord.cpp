@@ -20,6 +20,19 @@ void AccountRecord::keep(const wire::Json& object) {
   _json = QString::fromStdString(wire::compact(data));
 }
 
+void AccountRecord::setPictureState(const PictureState& state) {
+  setHasImageType(state.kind);
+  setPicture(state.still);
+  setVideo(state.video);
+  if (state.video) _service.trackVideo(*this);
+}
+
+void AccountRecord::setHasImageType(qint64 kind) {
+  if (!data.is_object()) return;
+  data["hasImage"] = kind;
+  _json = QString::fromStdString(wire::compact(data));
+}
+
 void AccountRecord::loadPictures(const QString& id, const QString& videoName) {
   _service.loadPictures(*this, id, videoName);
 }
@@ -38,6 +51,7 @@ void AccountRecord::_video_arrived(const QByteArray& bytes, const QString& video
   const std::optional<QString> path =
       bytes.isEmpty() ? std::nullopt : _service.context().files.saveTempFile(videoName, bytes);
   setVideo(path);
+  if (path) _service.trackVideo(*this);
   emit finished_loading();
   if (path) emit finished_loading_ogv();
 }

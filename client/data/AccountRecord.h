@@ -29,6 +29,19 @@ class AccountRecord : public QObject {
   int getLevel() const;
   QString getLadderRank() const;  // "Unranked" for 0, else "#" and the place
 
+  // The picture as the record holds it: what an upload keeps aside to put back when refused.
+  struct PictureState {
+    qint64 kind = 0;
+    QImage still;
+    std::optional<QString> video;
+  };
+  PictureState pictureState() const { return {getHasImageType(), still(), video()}; }
+  void setPictureState(const PictureState& state);
+  // Local changes an upload makes before the server's copy comes again.
+  void setHasImageType(qint64 kind);
+  void setStill(const QImage& picture) { setPicture(picture); }
+  void clearVideo() { setVideo(std::nullopt); }
+
  signals:
   // After the first load, and again after every reload of the pictures.
   void finished_loading();
@@ -46,6 +59,8 @@ class AccountRecord : public QObject {
   void loadPictures(const QString& id, const QString& videoName);
   virtual void setPicture(const QImage& picture) = 0;
   virtual void setVideo(const std::optional<QString>& path) = 0;
+  virtual QImage still() const = 0;
+  virtual std::optional<QString> video() const = 0;
 
   QString text(std::string_view key) const;
   qint64 whole(std::string_view key, qint64 fallback = 0) const;

@@ -35,3 +35,17 @@ void AccountService::loadPictures(AccountRecord& record, const QString& id, cons
       break;
   }
 }
+
+void AccountService::trackVideo(AccountRecord& record) {
+  _withVideo.removeAll(nullptr);
+  if (!_withVideo.contains(&record)) _withVideo.append(&record);
+}
+
+QStringList AccountService::videosInUse() const {
+  _withVideo.removeAll(nullptr);
+  QStringList paths;
+  for (const QPointer<AccountRecord>& record : _withVideo) {
+    if (const std::optional<QString> path = record->video()) paths.append(*path);
+  }
+  return paths;
+}

@@ -4,8 +4,11 @@
 // on, and the picture downloads of their records. A record sends nothing itself: its service
 // asks the server and hands each reply to the record it is for, while that record lives.
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "data/PendingList.h"
 #include "data/PictureSync.h"
@@ -26,6 +29,8 @@ class AccountService : public QObject {
   // Downloads the pictures of the kind the record's data names now; id names the files on
   // the server, videoName the temporary file of a video.
   void loadPictures(AccountRecord& record, const QString& id, const QString& videoName);
+  // The temporary video files that records still alive hold.
+  QStringList videosInUse() const;
 
  protected:
   // picturesPath: where the records' own pictures are, e.g. "/get/user/pics/".
@@ -34,8 +39,13 @@ class AccountService : public QObject {
   const QImage& defaultPicture() const { return _defaultPicture.image(); }
 
  private:
+  friend class AccountRecord;  // tells which records hold a video
+  void trackVideo(AccountRecord& record);
+
   ServiceContext& _context;
   QString _picturesPath;
   LazyImage _defaultPicture;
   PendingList _updating{1};
+  // Records that have held a video; gone ones drop out when the list is read or grows.
+  mutable QList<QPointer<AccountRecord>> _withVideo;
 };

@@ -111,6 +111,8 @@ ClientSettings ClientSettings::defaults() {
                                .remember = "remem",
                                .groupTeams = "grupo"},
       .teamFileWord = QStringLiteral("trio"),
+      .maxPictureBytes = 524288,
+      .maxPicturePixels = 16777216,
   };
 }
 
@@ -147,6 +149,8 @@ ClientSettings ClientSettings::load(const QStringList& arguments) {
     qWarning() << "TeamGroups/fileWord is empty; using the default";
     settings.teamFileWord = fallback.teamFileWord;
   }
+  settings.maxPictureBytes = positiveWhole(file, "Uploads/maxPictureBytes", fallback.maxPictureBytes);
+  settings.maxPicturePixels = positiveWhole(file, "Uploads/maxPicturePixels", fallback.maxPicturePixels);
   file.sync();
 
   if (const auto url = argumentValue(arguments, QStringLiteral("--base-url"))) settings.baseUrl = *url;

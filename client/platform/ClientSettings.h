@@ -24,6 +24,9 @@ struct ClientSettings {
   QString resetProofText;      // four characters the account reset's digest starts from; the server's own
   CacheWords cacheWords;
   QString teamFileWord;        // exported team groups' password word, the same on every installation
+  // What the server takes of an uploaded picture: file bytes, and width × height.
+  int maxPictureBytes;
+  int maxPicturePixels;
 
   static ClientSettings defaults();
   // Reads the settings file (creating missing keys) and applies "--base-url URL" and

@@ -179,11 +179,14 @@ std::optional<QString> FileManager::saveTempFile(const QString& id, const QByteA
   return std::nullopt;
 }
 
-void FileManager::startRemoveTemp() const {
+void FileManager::startRemoveTemp(const QStringList& keep) const {
   QDir temp(directory("tempo"));
+  QSet<QString> kept;
+  for (const QString& path : keep) kept.insert(QFileInfo(path).absoluteFilePath());
   // Without QDir::Hidden the listing leaves hidden entries out, and they stay.
   const QFileInfoList entries = temp.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
   for (const QFileInfo& entry : entries) {
+    if (kept.contains(entry.absoluteFilePath())) continue;
     if (entry.isDir() && !entry.isSymLink()) {
       QDir(entry.filePath()).removeRecursively();
     } else {

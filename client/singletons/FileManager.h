@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -64,7 +65,8 @@ class FileManager : public QObject, public CacheFiles {
   wire::Json readGroupTeams() const;  // [] without a file
 
   std::optional<QString> saveTempFile(const QString& id, const QByteArray& bytes) const override;
-  void startRemoveTemp() const;
+  // Empties "tempo/", but for the files in keep (videos still in use).
+  void startRemoveTemp(const QStringList& keep = {}) const;
 
   // Pictures: nothing for a missing file, a null image for one that is not a PNG.
   std::optional<QImage> loadTexturePath(const QString& path) const;

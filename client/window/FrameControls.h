@@ -41,6 +41,12 @@ class FrameControls {
   virtual QMetaObject::Connection onInterfaceUpdate(QObject* /*receiver*/, std::function<void()> /*onUpdate*/) {
     return {};
   }
+  // Calls onUpdated, while receiver lives, each time the options replace or reset the
+  // selection background. A frame without the options panel never calls it.
+  virtual QMetaObject::Connection onSelectionBackgroundUpdated(QObject* /*receiver*/,
+                                                               std::function<void()> /*onUpdated*/) {
+    return {};
+  }
 
   // Fills the game manual once per run; it clears f1_blocked.
   virtual void readyGameManual() = 0;

@@ -209,6 +209,10 @@ QMetaObject::Connection Menubar::onInterfaceUpdate(QObject* receiver, std::funct
   return connect(_options, &Options::UIUpdate, receiver, std::move(onUpdate));
 }
 
+QMetaObject::Connection Menubar::onSelectionBackgroundUpdated(QObject* receiver, std::function<void()> onUpdated) {
+  return connect(_options, &Options::selection_bg_updated, receiver, std::move(onUpdated));
+}
+
 // The missions panel's rank box is filled when the manual readies, once per run.
 void Menubar::readyGameManual() {
   _gameManual->ready();

@@ -58,6 +58,7 @@ class Menubar : public QWidget, public FrameControls {
   }
   QMetaObject::Connection onMissionLink(QObject* receiver, std::function<void(const QString& code)> onLink) override;
   QMetaObject::Connection onInterfaceUpdate(QObject* receiver, std::function<void()> onUpdate) override;
+  QMetaObject::Connection onSelectionBackgroundUpdated(QObject* receiver, std::function<void()> onUpdated) override;
   void openPanel(Panel panel) override;
   void closeOptions() override;
   void readyGameManual() override;

@@ -11,6 +11,7 @@
 #include "pictures/CheckMark.h"
 #include "pictures/ClientBackgrounds.h"
 #include "pictures/Cursors.h"
+#include "pictures/PictureFile.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
 

@@ -24,6 +24,8 @@ class Clan : public AccountRecord {
  protected:
   void setPicture(const QImage& picture) override { _clanpic = picture; }
   void setVideo(const std::optional<QString>& path) override { _clanpicogv = path; }
+  QImage still() const override { return _clanpic; }
+  std::optional<QString> video() const override { return _clanpicogv; }
 
  private:
   friend class Clans;  // makes the record and hands it the reply of its fetch

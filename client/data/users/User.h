@@ -103,6 +103,8 @@ class User : public AccountRecord {
  protected:
   void setPicture(const QImage& picture) override { _userpic = picture; }
   void setVideo(const std::optional<QString>& path) override { _userpicogv = path; }
+  QImage still() const override { return _userpic; }
+  std::optional<QString> video() const override { return _userpicogv; }
 
  private:
   friend class Users;  // makes the record and hands it the replies of its requests

@@ -21,6 +21,8 @@
 #include "ingame/main/rankings/TopTenCarousel.h"
 #include "ingame/main/teamgroups/TeamManagement.h"
 #include "ingame/main/infobox/Infobox.h"
+#include "ingame/main/uploads/LobbyBackground.h"
+#include "ingame/main/uploads/PictureUploads.h"
 #include "ingame/main/user/UserInfo.h"
 #include "platform/TintedPicture.h"
 #include "platform/audio/SoundPlayer.h"
@@ -35,6 +37,7 @@
 #include "window/StyleSheet.h"
 #include "window/TextEntryBox.h"
 #include "window/WidgetEvents.h"
+#include "window/filedialog/FileDialogBorrower.h"
 
 namespace {
 
@@ -87,6 +90,7 @@ MainPages::MainPages(FrameControls& frame, QWidget* parent)
   _carousel = new TopTenCarousel(ui->Margin);
   ui->MarginBox->addWidget(_carousel);
   _top100s = new Top100s(*ui->Top100s);
+  setUpUploads();
 
   for (int index = 0; index < kPageCount; ++index) {
     QPushButton* button = navigationButtons()[index];
@@ -151,11 +155,26 @@ void MainPages::setUpFrame() {
   _frame.setAccountOptionsEnabled(true);
 }
 
+void MainPages::setUpUploads() {
+  _fileDialog = new FileDialogBorrower(_frame.sharedFileDialog(), this);
+  const ClientSettings& settings = services().settings();
+  _uploads = new PictureUploads(*_fileDialog, {settings.maxPictureBytes, settings.maxPicturePixels}, this);
+  connect(_profilePage, &ProfilePage::updateProfilePressed, _uploads, &PictureUploads::_on_UpdateProfile_pressed);
+  connect(_clanPage, &ClanProfilePage::updateClanProfilePressed, _uploads,
+          &PictureUploads::_on_UpdateClanProfile_pressed);
+  connect(_uploads, &PictureUploads::userpicChanged, _user, &UserInfo::showUserpic);
+  connect(_uploads, &PictureUploads::userpicChanged, _profilePage, &ProfilePage::showOwnUserpic);
+  connect(_uploads, &PictureUploads::userVideoStopped, _user, &UserInfo::stopUserpicVideo);
+  connect(_uploads, &PictureUploads::clanpicChanged, _clanPage, &ClanProfilePage::showClanpic);
+  connect(_uploads, &PictureUploads::clanVideosStopped, _clanPage, &ClanProfilePage::stopClanVideos);
+  connect(_uploads, &PictureUploads::clanVideosStopped, _profilePage, &ProfilePage::stopClanVideo);
+  _background = new LobbyBackground(*ui->Background);
+  _frame.onSelectionBackgroundUpdated(_background, [this] { _background->selection_bg_updated(); });
+}
+
 void MainPages::placePictures() {
   FileManager& files = services().fileManager();
-  if (const std::optional<QImage> background = files.loadTextureAsset(QStringLiteral("main_background"))) {
-    ui->Background->setPixmap(QPixmap::fromImage(*background));
-  }
+  _background->selection_bg_updated();
   Banner::show(*ui->Banner);
   const std::optional<QImage> cardBackground = files.loadTextureAsset(QStringLiteral("playercard_bg"));
   const std::optional<QImage> cardRenders = files.loadTextureAsset(QStringLiteral("playercard_renders"));

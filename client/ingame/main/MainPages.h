@@ -18,7 +18,10 @@ class BattleSearchTick;
 class CharactersPage;
 class ClanProfilePage;
 class Clan;
+class FileDialogBorrower;
 class FrameControls;
+class LobbyBackground;
+class PictureUploads;
 class ProfilePage;
 class NewsReader;
 class QLineEdit;
@@ -90,6 +93,7 @@ class MainPages : public QWidget, public LobbyControls {
   // In the order of the page index.
   QList<QPushButton*> navigationButtons() const;
   void setUpFrame();
+  void setUpUploads();
   void placePictures();
 
   std::unique_ptr<Ui::MainPages> ui;
@@ -108,6 +112,9 @@ class MainPages : public QWidget, public LobbyControls {
   RecentNews* _recentNews;
   TopTenCarousel* _carousel;
   Top100s* _top100s;
+  FileDialogBorrower* _fileDialog;
+  PictureUploads* _uploads;
+  LobbyBackground* _background;
   QList<QWidget*> _pages;
   // The battle page's queue: -1 undecided from entry until the server answers.
   std::optional<int> _current_queue = -1;

@@ -105,7 +105,11 @@ class ClientSettingsTest : public QObject {
                                 "Cache/mission", "Cache/options", "Cache/rank", "Cache/remember",
                                 "Cache/renderBackground", "Cache/skill", "Cache/tag", "Cache/title",
                                 "Catalog/recordFetchAttempts", "Frame/discordUrl", "Frame/forumUrl", "Lobby/discordUrl",
-                                "Requests/timeoutSeconds", "Server/baseUrl", "Server/version", "TeamGroups/fileWord"}));
+                                "Requests/timeoutSeconds", "Server/baseUrl", "Server/version", "TeamGroups/fileWord",
+                                "Uploads/maxPictureBytes", "Uploads/maxPicturePixels"}));
+    // The server's own defaults.
+    QCOMPARE(file.value("Uploads/maxPictureBytes").toString(), QStringLiteral("524288"));
+    QCOMPARE(file.value("Uploads/maxPicturePixels").toString(), QStringLiteral("16777216"));
     QCOMPARE(file.value("Server/baseUrl").toString(), QStringLiteral("http://127.0.0.2:9000"));
     QCOMPARE(file.value("Server/version").toString(), QStringLiteral("1.0.0"));
     QCOMPARE(file.value("Account/resetProofText").toString(), QStringLiteral("rset"));

@@ -305,6 +305,15 @@ class FileManagerTest : public QObject {
              QStringList{".keep"});
   }
 
+  void removingTempFilesKeepsTheVideosInUse() {
+    const std::optional<QString> inUse = _files->saveTempFile("c_3", "clan video");
+    const std::optional<QString> gone = _files->saveTempFile("7", "video");
+    QVERIFY(inUse && gone);
+    _files->startRemoveTemp({*inUse});
+    QVERIFY(QFile::exists(*inUse));
+    QVERIFY(!QFile::exists(*gone));
+  }
+
   void aTextureLoadsOnlyFromAPng() {
     QImage picture(5, 3, QImage::Format_ARGB32);
     picture.fill(Qt::blue);

@@ -104,6 +104,7 @@ ClanProfilePage::ClanProfilePage(LobbyControls& lobby, QWidget* parent)
     connect(back, &QPushButton::clicked, this, &ClanProfilePage::_on_Back_pressed);
   }
   connect(ui->AddRole_Button, &QPushButton::clicked, this, &ClanProfilePage::_on_AddRole_Button_pressed);
+  connect(ui->UpdateClanProfile, &QPushButton::clicked, this, &ClanProfilePage::updateClanProfilePressed);
   connect(ui->BioField, &QPlainTextEdit::textChanged, this, &ClanProfilePage::_on_Bio_text_changed);
   connect(_bioTimer, &QTimer::timeout, this, &ClanProfilePage::_on_BioTimer_timeout);
   connect(ui->Bio, &QLabel::linkActivated, this, &ClanProfilePage::_on_Bio_meta_clicked);
@@ -287,11 +288,32 @@ void ClanProfilePage::loadClan(const std::shared_ptr<Clan>& clan) {
 }
 
 void ClanProfilePage::showPicture(QLabel* label, VideoPlayer* video, const Clan* clan) {
+  if (clan == nullptr) {
+    video->close();
+    return;
+  }
+  showPicture(label, video, clan->getClanpic(), clan->getClanpicOgv());
+}
+
+void ClanProfilePage::showPicture(QLabel* label, VideoPlayer* video, const QImage& still,
+                                  const std::optional<QString>& path) {
   video->close();
-  if (clan == nullptr) return;
-  label->setPixmap(QPixmap::fromImage(clan->getClanpic()));
-  const std::optional<QString> path = clan->getClanpicOgv();
+  label->setPixmap(QPixmap::fromImage(still));
   if (path && video->open(*path)) video->play();
+}
+
+bool ClanProfilePage::shows(qint64 clan) const { return _current != nullptr && _current->getID() == clan; }
+
+void ClanProfilePage::showClanpic(qint64 clan, const QImage& still, const std::optional<QString>& video) {
+  if (!shows(clan)) return;
+  showPicture(ui->Clanpic, _profileVideo, still, video);
+  showPicture(ui->ManageClanpic, _manageVideo, still, video);
+}
+
+void ClanProfilePage::stopClanVideos(qint64 clan) {
+  if (!shows(clan)) return;
+  _profileVideo->close();
+  _manageVideo->close();
 }
 
 void ClanProfilePage::fillTexts(const Clan& clan) {

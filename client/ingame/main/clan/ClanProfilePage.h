@@ -9,10 +9,12 @@
 #include <QFrame>
 
 #include <memory>
+#include <optional>
 
 #include "wire/Json.h"
 
 class Clan;
+class QImage;
 class LobbyControls;
 class QLabel;
 class QTimer;
@@ -41,12 +43,19 @@ class ClanProfilePage : public QFrame {
   // The lobby switched to this page: the player's own clan unless one is shown, or the
   // clanless view.
   void openedByLobby();
+  // A new picture of clan (an upload's preview, the server's copy, or the one put back),
+  // shown in both views while the page shows that clan; video: what plays over it.
+  void showClanpic(qint64 clan, const QImage& still, const std::optional<QString>& video);
+  // Stops both views' videos of clan, while the page shows it.
+  void stopClanVideos(qint64 clan);
 
  signals:
   // A look-up started: the lobby shows this page alone.
   void pageWanted();
   // A member or invited player was pressed.
   void profileRequested(const QString& name);
+  // The manage view's picture-change button.
+  void updateClanProfilePressed();
 
  private slots:
   void _on_Manage_pressed();
@@ -76,6 +85,8 @@ class ClanProfilePage : public QFrame {
   void _members_reply(int load, const QString& reply);
   void fillTexts(const Clan& clan);
   void showPicture(QLabel* label, VideoPlayer* video, const Clan* clan);
+  void showPicture(QLabel* label, VideoPlayer* video, const QImage& still, const std::optional<QString>& path);
+  bool shows(qint64 clan) const;
   void buildManageView(const QList<wire::Json>& members, bool managing);
   void placeButtons();
   void leaveOrDisband(const QString& path, const wire::Json& body);

@@ -64,6 +64,7 @@ ProfilePage::ProfilePage(LobbyControls& lobby, QWidget& container)
   }
   ui->ProfileContent->hide();
   connect(ui->TitleOptions, &QPushButton::clicked, this, &ProfilePage::titleOptionsPressed);
+  connect(ui->UpdateProfile, &QPushButton::clicked, this, &ProfilePage::updateProfilePressed);
   connect(ui->Invite, &QPushButton::clicked, this, &ProfilePage::_on_Invite_pressed);
   connect(_clanInfo, &ClanInfo::clanPressed, this, &ProfilePage::_on_ClanClick_pressed);
   connect(_card, &PlayerCard::hideTeamToggled, this, &ProfilePage::_on_HideTeam_toggled);
@@ -72,6 +73,12 @@ ProfilePage::ProfilePage(LobbyControls& lobby, QWidget& container)
 ProfilePage::~ProfilePage() = default;
 
 QLineEdit* ProfilePage::searchField() const { return ui->SearchUser; }
+
+void ProfilePage::showOwnUserpic(const QImage& still, const std::optional<QString>& video) {
+  if (_current_user_profile && _current_user_profile.get() == loggedUser()) _userpicVideo->show(still, video);
+}
+
+void ProfilePage::stopClanVideo() { _clanInfo->stopVideo(); }
 
 void ProfilePage::setCardPictures(const QImage& background, const QImage& renders) {
   _card->setPictures(background, renders);
@@ -88,6 +95,7 @@ void ProfilePage::loadUser(const std::shared_ptr<User>& user) {
     ui->TitleOptions->setText(buttonText(user->getUserTitleName()));
   }
   ui->UserGameRank->setVisible(own);
+  ui->UpdateProfile->setVisible(own);
   ui->GameRank->setVisible(!own);
   ui->Invite->hide();
   for (MatchHistoryList* history : _histories) history->clear();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class AccountVideo;
 class Character;
@@ -16,6 +17,7 @@ class ClanInfo;
 class LobbyControls;
 class MatchHistoryList;
 class PlayerCard;
+class QImage;
 class QLineEdit;
 class User;
 
@@ -44,8 +46,15 @@ class ProfilePage : public QWidget {
 
   QLineEdit* searchField() const;
 
+  // The logged-in player's new picture, shown while the page shows the own profile.
+  void showOwnUserpic(const QImage& still, const std::optional<QString>& video);
+  // Stops the clan box's video.
+  void stopClanVideo();
+
  signals:
   void titleOptionsPressed();
+  // The own profile's picture-change button.
+  void updateProfilePressed();
   // A user-name link of a history row.
   void nameLinkClicked(const QString& name);
   void characterPressed(Character* character);

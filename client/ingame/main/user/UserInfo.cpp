@@ -87,14 +87,19 @@ void UserInfo::ready(bool update) {
 }
 
 void UserInfo::drawPicture(const User& user) {
-  ui->Userpic->setIcon(QPixmap::fromImage(user.getUserpic()));
-  const std::optional<QString> video = user.getHasImageType() == 2 ? user.getUserpicOgv() : std::nullopt;
+  showUserpic(user.getUserpic(), user.getHasImageType() == 2 ? user.getUserpicOgv() : std::nullopt);
+}
+
+void UserInfo::showUserpic(const QImage& still, const std::optional<QString>& video) {
+  ui->Userpic->setIcon(QPixmap::fromImage(still));
   if (video && _video->open(*video)) {
     _video->play();
   } else {
     _video->close();
   }
 }
+
+void UserInfo::stopUserpicVideo() { _video->close(); }
 
 void UserInfo::_on_Userpic_finished() {
   if (services().optionsStore().animations()) _video->play();

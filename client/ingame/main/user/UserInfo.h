@@ -11,6 +11,7 @@
 #include <optional>
 
 class Character;
+class QImage;
 class LobbyControls;
 class QToolButton;
 class User;
@@ -36,6 +37,11 @@ class UserInfo : public QFrame {
   void addTeam(Character* character);
   void removeTeam(int slot);
   bool hasCharacterOnTeam(const Character* character) const;
+
+  // The player's picture: the still, and the video to play over it (nothing: none).
+  void showUserpic(const QImage& still, const std::optional<QString>& video);
+  // Stops the picture's video and lets go of its file.
+  void stopUserpicVideo();
 
   // The slots as a team string: ids joined by "|", "0" for an empty slot.
   QString teamString() const;

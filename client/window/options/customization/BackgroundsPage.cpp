@@ -10,6 +10,7 @@
 
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
+#include "window/ShippedPicture.h"
 #include "window/filedialog/FileDialogBorrower.h"
 #include "window/options/customization/BackgroundPictureFile.h"
 
@@ -20,8 +21,6 @@ const QString kBattle = QStringLiteral("battle_background");
 const QSize kPreview(200, 125);
 // The stored picture is read back as a PNG, so only PNG files are offered.
 const QStringList kFilters = {QStringLiteral("PNG pictures (*.png)")};
-
-QString shippedPicture(const QString& picture) { return QStringLiteral(":/shipped/assets/%1.png").arg(picture); }
 
 }  // namespace
 
@@ -126,10 +125,5 @@ void BackgroundsPage::resetPicture(const QString& picture, void (BackgroundsPage
 }
 
 void BackgroundsPage::showPicture(QLabel* preview, const QString& picture) {
-  const std::optional<QImage> stored = services().fileManager().loadTextureAsset(picture);
-  if (stored && !stored->isNull()) {
-    preview->setPixmap(QPixmap::fromImage(*stored));
-  } else {
-    preview->setPixmap(QPixmap(shippedPicture(picture)));
-  }
+  preview->setPixmap(cachedOrShippedPicture(picture));
 }

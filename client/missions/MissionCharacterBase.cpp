@@ -13,6 +13,7 @@ constexpr QSize kFace(72, 72);
 
 MissionCharacterBase::MissionCharacterBase(QWidget* parent) : QPushButton(parent) {
   setObjectName(QStringLiteral("CharacterBase"));
+  setProperty("faceSlot", true);
   setFixedSize(kFace + QSize(8, 8));
   setIconSize(kFace);
   setCursor(Qt::PointingHandCursor);

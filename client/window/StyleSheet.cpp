@@ -99,6 +99,16 @@ QComboBox QAbstractItemView {
 }
 QComboBox QAbstractItemView::item { min-height: 24px; padding: 0px 8px; }
 QTabBar, QCheckBox, QRadioButton, QAbstractItemView { outline: none; }
+/* The file dialogs drawn inside the window: their lists on the panel under them. */
+QFileDialog QTreeView, QFileDialog QListView {
+  background-color: rgba(0, 0, 0, 90); color: %TITLES%; border: 1px solid rgba(255, 255, 255, 50);
+  selection-background-color: rgba(255, 255, 255, 60);
+}
+QFileDialog QHeaderView { background-color: transparent; }
+QFileDialog QHeaderView::section {
+  background-color: rgba(255, 255, 255, 16); color: %TITLES%; border: none; padding: 4px 6px;
+}
+QFileDialog QToolButton { padding: 3px; }
 
 QCheckBox::indicator, QRadioButton::indicator {
   width: 14px; height: 14px; border: 1px solid rgba(255, 255, 255, 120); background-color: rgba(0, 0, 0, 90);

@@ -14,7 +14,11 @@ constexpr QSize kSkillCell(75, 75);
 
 }  // namespace
 
-ManualTile::ManualTile(QWidget* parent) : QToolButton(parent) { setCursor(Qt::PointingHandCursor); }
+ManualTile::ManualTile(QWidget* parent) : QToolButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  // A picture button: its picture fills it.
+  setProperty("faceSlot", true);
+}
 
 void ManualTile::initCharacterBase(const Character& character) {
   _id = character.getID();

@@ -308,6 +308,7 @@ void BattleInfobox::buildUserData(QHBoxLayout& row) {
   for (int slot = 0; slot < kTeamFaces; ++slot) {
     auto* face = new QToolButton(_characters);
     face->setObjectName(QStringLiteral("Character%1").arg(slot + 1));
+    face->setProperty("faceSlot", true);
     face->setFixedSize(kTeamFace, kTeamFace);
     face->setIconSize(QSize(kTeamFace - 4, kTeamFace - 4));
     face->setCursor(Qt::PointingHandCursor);
@@ -434,6 +435,7 @@ void BattleInfobox::showSkillIcons(const Character& character) {
     icon->setObjectName(QStringLiteral("skill%1").arg(skill->getID()));
     icon->setToolTip(skill->getName());
     icon->setCursor(Qt::PointingHandCursor);
+    icon->setProperty("faceSlot", true);
     icon->setIcon(scaled(skillPicture(*skill), kSkillIcon - 4));
     icon->setIconSize(QSize(kSkillIcon - 4, kSkillIcon - 4));
     icon->setFixedSize(kSkillIcon, kSkillIcon);

@@ -135,6 +135,7 @@ void Infobox::addSkillIcon(QBoxLayout& row, Skill* skill, int index) {
   icon->setToolTip(skill->getName());
   icon->setCursor(Qt::PointingHandCursor);
   icon->setIcon(atlasPicture(services().skills().skillpics, skill->getSkillpicOffset(), kSkillCell));
+  icon->setProperty("faceSlot", true);
   icon->setIconSize(QSize(kRowIcon - 6, kRowIcon - 6));
   icon->setFixedSize(kRowIcon, kRowIcon);
   const QPointer<Skill> pressed = skill;

@@ -17,31 +17,23 @@
 #include <cmath>
 #include <limits>
 
-#include "OptionsFixture.h"
 #include "data/renderbackground/RenderBackground.h"
 #include "data/renderbackground/RenderBackgrounds.h"
-#include "platform/FrameClock.h"
+#include "OptionsFixture.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/FrameClock.h"
 #include "singletons/FileManager.h"
-#include "window/StyleSheet.h"
-#include "window/options/ConfirmOptions.h"
+#include "TestFiles.h"
 #include "window/options/AnimatedHealthBar.h"
+#include "window/options/ConfirmOptions.h"
+#include "window/StyleSheet.h"
 #include "wire/CompactJson.h"
 
 namespace {
 
 QString text(const wire::Json& value) { return QString::fromStdString(wire::compact(value)); }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 enum class Stored { Nothing, Garbage, OtherVersion, Truncated, WrongKinds };
 
@@ -75,13 +67,13 @@ class OptionsTest : public QObject {
       case Stored::OtherVersion:
       case Stored::Truncated: {
         f.store(wire::Json{{"MasterSlider", 0.9}});
-        QByteArray bytes = readBytes(f.storedPath());
+        QByteArray bytes = fileBytes(f.storedPath());
         if (stored == Stored::OtherVersion) {
           bytes[4] = 7;
         } else {
           bytes.chop(5);
         }
-        writeBytes(f.storedPath(), bytes);
+        QVERIFY(writeBytes(f.storedPath(), bytes));
         break;
       }
       case Stored::WrongKinds:

@@ -1,4 +1,5 @@
 #include "platform/EncryptedFile.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 const QString kPassword = QStringLiteral("0cc175b9c0f1b6a831c399e269772661");
 
@@ -88,7 +80,7 @@ TEST(EncryptedFile, ADamagedOrForeignFileReadsAsNothing) {
   const QString path = dir.filePath("record");
   for (const Case& c : cases) {
     ASSERT_TRUE(EncryptedFile::write(path, R"({"id":12,"name":"a plain record"})", kPassword));
-    writeBytes(path, c.damage(fileBytes(path)));
+    ASSERT_TRUE(writeBytes(path, c.damage(fileBytes(path))));
     EXPECT_EQ(EncryptedFile::read(path, kPassword), std::nullopt) << c.name;
   }
 }

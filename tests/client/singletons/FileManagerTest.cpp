@@ -13,6 +13,7 @@
 #include "platform/ClientSettings.h"
 #include "platform/EncryptedFile.h"
 #include "singletons/FileManager.h"
+#include "TestFiles.h"
 #include "wire/CompactJson.h"
 
 Q_DECLARE_METATYPE(wire::RecordKind)
@@ -23,16 +24,7 @@ QString md5(const QString& text) {
   return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 QString text(const wire::Json& value) { return QString::fromStdString(wire::compact(value)); }
 
@@ -146,7 +138,7 @@ class FileManagerTest : public QObject {
       if (damage == "flip") bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
       if (damage == "junk") bytes = plain;
       if (damage == "empty") bytes.clear();
-      writeBytes(path, bytes);
+      QVERIFY(writeBytes(path, bytes));
       if (damage == "otherKey") QVERIFY(EncryptedFile::write(path, plain, md5("another word")));
     }
 
@@ -223,7 +215,7 @@ class FileManagerTest : public QObject {
     QCOMPARE(path, _dir.filePath(expected));
     QVERIFY(QFileInfo(path).dir().exists());
     QCOMPARE(FileManager::md5OfFile(path), QString());
-    writeBytes(path, "abc");
+    QVERIFY(writeBytes(path, "abc"));
     QCOMPARE(FileManager::md5OfFile(path), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     QVERIFY(FileManager::fileExists(path));
   }
@@ -231,7 +223,7 @@ class FileManagerTest : public QObject {
   void heldDigestChecksAreAnsweredTogetherInTheOrderAsked() {
     const QString first = _files->getAssetPath("first");
     const QString missing = _files->getAssetPath("missing");
-    writeBytes(first, "abc");
+    QVERIFY(writeBytes(first, "abc"));
     QStringList answers;
     auto answer = [&answers](const QString& tag) {
       return [&answers, tag](const QString& digest) { answers << tag + '=' + digest; };
@@ -298,8 +290,8 @@ class FileManagerTest : public QObject {
     QVERIFY(_files->saveTempFile("7", "video"));
     QVERIFY(_files->saveTempFile("c_3", "clan video"));
     QVERIFY(QDir().mkpath(_dir.filePath("tempo/leftover")));
-    writeBytes(_dir.filePath("tempo/leftover/inner"), "x");
-    writeBytes(_dir.filePath("tempo/.keep"), "x");
+    QVERIFY(writeBytes(_dir.filePath("tempo/leftover/inner"), "x"));
+    QVERIFY(writeBytes(_dir.filePath("tempo/.keep"), "x"));
     _files->startRemoveTemp();
     QCOMPARE(QDir(_dir.filePath("tempo")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{".keep"});
@@ -321,8 +313,8 @@ class FileManagerTest : public QObject {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    writeBytes(_files->getAssetPath("eye"), png);
-    writeBytes(_files->getAssetPath("mute"), "GIF89a not a png");
+    QVERIFY(writeBytes(_files->getAssetPath("eye"), png));
+    QVERIFY(writeBytes(_files->getAssetPath("mute"), "GIF89a not a png"));
 
     QCOMPARE(_files->loadTextureAsset("unmute"), std::nullopt);
     const std::optional<QImage> text = _files->loadTextureAsset("mute");

@@ -13,11 +13,12 @@
 
 #include <memory>
 
-#include "SelfSignedCertificate.h"
-#include "StdoutCapture.h"
-#include "TestHttpServer.h"
 #include "platform/FrameClock.h"
+#include "SelfSignedCertificate.h"
 #include "singletons/Requests.h"
+#include "StdoutCapture.h"
+#include "TestFiles.h"
+#include "TestHttpServer.h"
 
 Q_DECLARE_METATYPE(Requests::Pool)
 
@@ -73,10 +74,6 @@ QString closedUrl() {
   return QStringLiteral("http://127.0.0.1:%1/nothing").arg(port);
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 

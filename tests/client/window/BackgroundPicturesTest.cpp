@@ -18,21 +18,13 @@
 #include "FrameFixture.h"
 #include "platform/NodePath.h"
 #include "singletons/FileManager.h"
+#include "TestFiles.h"
 #include "window/filedialog/FileDialogBorrower.h"
 #include "window/options/Options.h"
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 QByteArray encoded(const QColor& colour, const char* format) {
   QImage picture(32, 20, QImage::Format_RGB32);
@@ -120,15 +112,15 @@ void BackgroundPicturesTest::aChosenPictureReplacesTheFile() {
   QFETCH(QString, preview);
   QFETCH(bool, selection);
   const QString stored = picturePath(picture.toLatin1().constData());
-  writeBytes(stored, pngOf(Qt::black));
+  QVERIFY(writeBytes(stored, pngOf(Qt::black)));
   const QByteArray chosen = pngOf(QColor(0x20, 0xc0, 0x60));
-  writeBytes(_files.filePath(QStringLiteral("mine.png")), chosen);
+  QVERIFY(writeBytes(_files.filePath(QStringLiteral("mine.png")), chosen));
   QSignalSpy selectionUpdated(_options, &Options::selection_bg_updated);
   QSignalSpy battleUpdated(_options, &Options::battle_bg_updated);
 
   press(button.toLatin1().constData());
   choose(_files.filePath(QStringLiteral("mine.png")));
-  QCOMPARE(readBytes(stored), chosen);
+  QCOMPARE(fileBytes(stored), chosen);
   QCOMPARE(selectionUpdated.count(), selection ? 1 : 0);
   QCOMPARE(battleUpdated.count(), selection ? 0 : 1);
   QCOMPARE(centreOf(_options->findChild<QLabel*>(preview)), QColor(0x20, 0xc0, 0x60));
@@ -138,8 +130,8 @@ void BackgroundPicturesTest::aChosenPictureReplacesTheFile() {
 
 void BackgroundPicturesTest::aCancelledChoiceLeavesTheFileAndNoHandler() {
   const QString stored = picturePath("main_background");
-  writeBytes(stored, pngOf(Qt::black));
-  writeBytes(_files.filePath(QStringLiteral("mine.png")), pngOf(Qt::white));
+  QVERIFY(writeBytes(stored, pngOf(Qt::black)));
+  QVERIFY(writeBytes(_files.filePath(QStringLiteral("mine.png")), pngOf(Qt::white)));
   QSignalSpy updated(_options, &Options::selection_bg_updated);
   press("UpdateSelection");
   QTest::keyClick(_fixture->frame().windowHandle(), Qt::Key_Escape);
@@ -152,7 +144,7 @@ void BackgroundPicturesTest::aCancelledChoiceLeavesTheFileAndNoHandler() {
                        [&](const QString& path) { heard << path; }));
   choose(_files.filePath(QStringLiteral("mine.png")));
   QCOMPARE(heard.size(), 1);
-  QCOMPARE(readBytes(stored), pngOf(Qt::black));
+  QCOMPARE(fileBytes(stored), pngOf(Qt::black));
   QCOMPARE(updated.count(), 0);
 }
 
@@ -167,12 +159,12 @@ void BackgroundPicturesTest::aFileThatIsNoPictureIsRefused_data() {
 void BackgroundPicturesTest::aFileThatIsNoPictureIsRefused() {
   QFETCH(QByteArray, bytes);
   const QString stored = picturePath("battle_background");
-  writeBytes(stored, pngOf(Qt::black));
-  writeBytes(_files.filePath(QStringLiteral("fake.png")), bytes);
+  QVERIFY(writeBytes(stored, pngOf(Qt::black)));
+  QVERIFY(writeBytes(_files.filePath(QStringLiteral("fake.png")), bytes));
   QSignalSpy updated(_options, &Options::battle_bg_updated);
   press("UpdateBattle");
   choose(_files.filePath(QStringLiteral("fake.png")));
-  QCOMPARE(readBytes(stored), pngOf(Qt::black));
+  QCOMPARE(fileBytes(stored), pngOf(Qt::black));
   QCOMPARE(updated.count(), 0);
   QLabel* message = _options->findChild<QLabel*>(QStringLiteral("BackgroundsInfo"));
   QVERIFY(message->isVisible());
@@ -181,11 +173,11 @@ void BackgroundPicturesTest::aFileThatIsNoPictureIsRefused() {
 
 void BackgroundPicturesTest::thePictureItselfIsNotCopiedOntoItself() {
   const QString stored = picturePath("main_background");
-  writeBytes(stored, pngOf(Qt::red));
+  QVERIFY(writeBytes(stored, pngOf(Qt::red)));
   QSignalSpy updated(_options, &Options::selection_bg_updated);
   press("UpdateSelection");
   choose(stored);
-  QCOMPARE(readBytes(stored), pngOf(Qt::red));
+  QCOMPARE(fileBytes(stored), pngOf(Qt::red));
   QCOMPARE(updated.count(), 0);
 }
 
@@ -193,7 +185,7 @@ void BackgroundPicturesTest::thePictureItselfIsNotCopiedOntoItself() {
 // link in its place goes, never the file it names.
 void BackgroundPicturesTest::aResetRemovesOnlyOurCopy() {
   const QString stored = picturePath("main_background");
-  writeBytes(stored, pngOf(Qt::red));
+  QVERIFY(writeBytes(stored, pngOf(Qt::red)));
   QSignalSpy updated(_options, &Options::selection_bg_updated);
   press("OptionsCustomizationBackgroundsSelectionReset");
   QVERIFY(!QFile::exists(stored));
@@ -203,25 +195,25 @@ void BackgroundPicturesTest::aResetRemovesOnlyOurCopy() {
   QVERIFY(centreOf(preview) != QColor(Qt::red));
 
   const QString players = _files.filePath(QStringLiteral("players.png"));
-  writeBytes(players, pngOf(Qt::blue));
+  QVERIFY(writeBytes(players, pngOf(Qt::blue)));
   QVERIFY(QFile::link(players, stored));
   press("OptionsCustomizationBackgroundsSelectionReset");
   QVERIFY(!QFileInfo::exists(stored) && !QFileInfo(stored).isSymLink());
-  QCOMPARE(readBytes(players), pngOf(Qt::blue));
+  QCOMPARE(fileBytes(players), pngOf(Qt::blue));
   QCOMPARE(updated.count(), 2);
 }
 
 void BackgroundPicturesTest::aLinkInThePicturesPlaceIsNotWrittenThrough() {
   const QString stored = picturePath("battle_background");
   const QString players = _files.filePath(QStringLiteral("players.png"));
-  writeBytes(players, pngOf(Qt::blue));
+  QVERIFY(writeBytes(players, pngOf(Qt::blue)));
   QVERIFY(QFile::link(players, stored));
-  writeBytes(_files.filePath(QStringLiteral("mine.png")), pngOf(Qt::green));
+  QVERIFY(writeBytes(_files.filePath(QStringLiteral("mine.png")), pngOf(Qt::green)));
   press("UpdateBattle");
   choose(_files.filePath(QStringLiteral("mine.png")));
   QVERIFY(!QFileInfo(stored).isSymLink());
-  QCOMPARE(readBytes(stored), pngOf(Qt::green));
-  QCOMPARE(readBytes(players), pngOf(Qt::blue));
+  QCOMPARE(fileBytes(stored), pngOf(Qt::green));
+  QCOMPARE(fileBytes(players), pngOf(Qt::blue));
 }
 
 QTEST_MAIN(BackgroundPicturesTest)

@@ -1,17 +1,15 @@
 #include "ingame/battle/turn/Menus.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "ingame/battle/turn/ExchangePanel.h"
 #include "ingame/battle/turn/RoundOverPanel.h"
 #include "ingame/battle/turn/TurnData.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
+#include "window/OverlayKeys.h"
 
 namespace {
 
@@ -59,6 +57,7 @@ Menus::Menus(TurnData& turn, QWidget* parent) : QWidget(parent) {
   }
 
   _ok = ok;
+  _keys = new OverlayKeys(*this, [this] { enterPressed(); }, [this] { escPressed(); });
   connect(ok, &QPushButton::clicked, this, &Menus::closeLayer);
   connect(_exchange, &ExchangePanel::exchanged, this, &Menus::poolChanged);
   connect(_exchange, &ExchangePanel::closed, this, &Menus::closeLayer);
@@ -84,7 +83,7 @@ void Menus::display_menu(const QString& menu) {
     _cant->hide();
     _exchange->show();
     _exchange->open();
-    takeKeyboard();
+    _keys->takeKeyboard();
   } else if (menu == QLatin1String("roundover")) {
     _exchange->hide();
     _cant->hide();
@@ -92,12 +91,12 @@ void Menus::display_menu(const QString& menu) {
     show();
     raise();
     _roundOver->open();
-    takeKeyboard();
+    _keys->takeKeyboard();
   }
 }
 
 void Menus::reset_menus() {
-  giveKeyboardBack();
+  _keys->giveKeyboardBack();
   _exchange->hide();
   _cant->hide();
   _roundOver->hide();
@@ -106,7 +105,7 @@ void Menus::reset_menus() {
 }
 
 void Menus::closeLayer() {
-  giveKeyboardBack();
+  _keys->giveKeyboardBack();
   _exchange->hide();
   _cant->hide();
   _roundOver->hide();
@@ -114,51 +113,6 @@ void Menus::closeLayer() {
 }
 
 // The keyboard
-
-void Menus::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // Installed after the window's own filter, so it sees the keys first.
-  qApp->installEventFilter(this);
-}
-
-void Menus::hideEvent(QHideEvent* event) {
-  qApp->removeEventFilter(this);
-  QWidget::hideEvent(event);
-}
-
-void Menus::takeKeyboard() {
-  setFocusPolicy(Qt::ClickFocus);
-  setFocus(Qt::OtherFocusReason);
-}
-
-void Menus::giveKeyboardBack() {
-  QWidget* focused = QApplication::focusWidget();
-  if (focused != nullptr && (focused == this || isAncestorOf(focused))) window()->setFocus(Qt::OtherFocusReason);
-}
-
-// A panel above the layer (the options, the text-entry box) holds the keyboard elsewhere.
-bool Menus::keyboardIsHere() const {
-  const QWidget* focused = QApplication::focusWidget();
-  return focused == nullptr || focused == window() || focused == this || isAncestorOf(focused);
-}
-
-bool Menus::eventFilter(QObject* watched, QEvent* event) {
-  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  // The window sees each key once, before any of its widgets does.
-  if (!key || !isVisible() || watched != window()->windowHandle() || !keyboardIsHere()) {
-    return QWidget::eventFilter(watched, event);
-  }
-  const auto& keyEvent = *static_cast<QKeyEvent*>(event);
-  const bool enter = keyEvent.key() == Qt::Key_Return || keyEvent.key() == Qt::Key_Enter;
-  const bool esc = keyEvent.key() == Qt::Key_Escape;
-  if (!enter && !esc) return QWidget::eventFilter(watched, event);
-  if (!keyEvent.isAutoRepeat()) {
-    // Enter acts as it goes down, Esc as it comes up, as the window's keys do.
-    if (enter && event->type() == QEvent::KeyPress) enterPressed();
-    if (esc && event->type() == QEvent::KeyRelease) escPressed();
-  }
-  return true;
-}
 
 void Menus::enterPressed() {
   if (_cant->isVisible()) {

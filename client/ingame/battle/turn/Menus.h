@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ExchangePanel;
+class OverlayKeys;
 class QPushButton;
 class RoundOverPanel;
 class TurnData;
@@ -31,17 +32,8 @@ class Menus : public QWidget {
   // Round-over confirmed: the clock is to stop and the turn to be sent.
   void turnConfirmed();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
  private:
   void closeLayer();
-  // Takes the keyboard into the layer, and gives it back to the window on closing.
-  void takeKeyboard();
-  void giveKeyboardBack();
-  bool keyboardIsHere() const;
   void enterPressed();
   void escPressed();
 
@@ -50,4 +42,6 @@ class Menus : public QWidget {
   RoundOverPanel* _roundOver;
   QWidget* _cant;
   QPushButton* _ok;
+  // Takes the keyboard into the layer as a panel opens, and gives it back on closing.
+  OverlayKeys* _keys;
 };

@@ -14,6 +14,7 @@
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
 #include "ui_TeamManagement.h"
+#include "window/OverlayKeys.h"
 #include "window/filedialog/InPlaceFileDialog.h"
 
 namespace {
@@ -55,8 +56,17 @@ TeamManagement::TeamManagement(QWidget& overlay, UserInfo& user)
   connect(_editor, &TeamGroupBase::teamChosen, this, &TeamManagement::_team_selected);
   connect(_editor, &TeamGroupBase::problem, this, &TeamManagement::showMessage);
   connect(_fileDialog, &QFileDialog::fileSelected, this, &TeamManagement::_on_File_selected);
-  connect(_fileDialog, &QDialog::finished, ui->File, &QWidget::hide);
+  connect(_fileDialog, &QDialog::finished, this, [this] {
+    ui->File->hide();
+    // The keyboard stays in the window, not wherever the closing dialog passed it on to.
+    if (_overlay.isVisible()) _keys->takeKeyboard();
+  });
   connect(&user, &UserInfo::managePressed, this, &TeamManagement::_on_open);
+  // Esc closes the window's file dialog when it is open, else the window.
+  _keys = new OverlayKeys(overlay, {}, [this] {
+    if (ui->File->isVisible()) _fileDialog->reject();
+    else _on_CLOSE_pressed();
+  });
 
   placeIcons();
   initTeamManagement(groupsToShow(), true);
@@ -77,6 +87,7 @@ void TeamManagement::_on_open() {
   if (_unsaved) _updateGroupTeams();
   initTeamManagement(groupsToShow(), true);
   _overlay.show();
+  _keys->takeKeyboard();
 }
 
 wire::Json TeamManagement::groupsToShow() const {
@@ -194,7 +205,10 @@ void TeamManagement::_on_File_selected(const QString& path) {
   }
 }
 
-void TeamManagement::_on_CLOSE_pressed() { _overlay.hide(); }
+void TeamManagement::_on_CLOSE_pressed() {
+  _keys->giveKeyboardBack();
+  _overlay.hide();
+}
 
 // A store that still fails keeps its message over any other.
 void TeamManagement::showMessage(const QString& text) {

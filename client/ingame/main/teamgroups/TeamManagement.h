@@ -1,7 +1,8 @@
 #pragma once
 // The saved team groups window over the lobby: one tab per group, the editor of the selected
 // group, and the window's own file dialog for exporting and importing a group. Every change
-// is stored at once; a store that fails is said and the window keeps its changes.
+// is stored at once; a store that fails is said and the window keeps its changes. Esc closes
+// the file dialog, then the window.
 #include <QFrame>
 #include <QList>
 
@@ -9,6 +10,7 @@
 
 #include "wire/Json.h"
 
+class OverlayKeys;
 class QFileDialog;
 class TeamGroupBase;
 class TeamGroupBaseButton;
@@ -58,6 +60,7 @@ class TeamManagement : public QFrame {
   UserInfo& _user;
   TeamGroupBase* _editor;
   QFileDialog* _fileDialog;
+  OverlayKeys* _keys;
   FileAction _fileAction = FileAction::None;
   // The last store failed: the tabs hold changes the stored record lacks.
   bool _unsaved = false;

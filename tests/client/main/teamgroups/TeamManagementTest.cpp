@@ -60,6 +60,7 @@ class TeamManagementTest : public QObject {
   void hostileFilesAreRefusedAndTheStoreIsLeftAlone_data();
   void hostileFilesAreRefusedAndTheStoreIsLeftAlone();
   void aStoreThatFailsIsSaidAndTheChangesStay();
+  void escClosesTheFileDialogThenTheWindow();
 
  private:
   MainPages& openLobby(const wire::Json& player);
@@ -397,6 +398,23 @@ void TeamManagementTest::aStoreThatFailsIsSaidAndTheChangesStay() {
   typeIn(node<QLineEdit>("TeamGroupName"), "Back");
   QCOMPARE(message(), QString());
   QCOMPARE(stored(), R"([{"group_name":"Back","teams":[]},{"group_name":"My Teams","teams":[]}])");
+}
+
+// Esc at the window, as a player presses it: first the window's file dialog goes, then the
+// window.
+void TeamManagementTest::escClosesTheFileDialogThenTheWindow() {
+  MainPages& lobby = openLobby(LobbyFixture::player());
+  lobby.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&lobby));
+  openWindow();
+  press("AddGroup");
+  pressInEditor(QStringLiteral("Export"));
+  QVERIFY(shown("File"));
+  QTest::keyClick(lobby.windowHandle(), Qt::Key_Escape);
+  QVERIFY(!shown("File"));
+  QVERIFY(window()->isVisibleTo(&lobby));
+  QTest::keyClick(lobby.windowHandle(), Qt::Key_Escape);
+  QVERIFY(!_lobby->find<QWidget>(QStringLiteral("TeamManagement"))->isVisibleTo(&lobby));
 }
 
 QTEST_MAIN(TeamManagementTest)

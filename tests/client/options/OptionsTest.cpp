@@ -63,7 +63,7 @@ class OptionsTest : public QObject {
     OptionsFixture f;
     switch (stored) {
       case Stored::Nothing: break;
-      case Stored::Garbage: writeBytes(f.storedPath(), "not an options record at all"); break;
+      case Stored::Garbage: QVERIFY(writeBytes(f.storedPath(), "not an options record at all")); break;
       case Stored::OtherVersion:
       case Stored::Truncated: {
         f.store(wire::Json{{"MasterSlider", 0.9}});

@@ -34,8 +34,8 @@ TEST(EncryptedFile, ReadsBackWhatWasWritten) {
 TEST(EncryptedFile, OpensAFileStoredBefore) {
   QTemporaryDir dir;
   const QString path = dir.filePath("record");
-  writeBytes(path, QByteArray::fromHex("5452444501a4658a572c566e49d126497bdf9b3798e32641df896f834360cec2bf6b226ad73034c94f710c"
-                                       "99b3ff1b0e931df5264a525f365ba449bc38e958efc3126d80fcd72ab3af8d2744c19f6cbc68"));
+  ASSERT_TRUE(writeBytes(path, QByteArray::fromHex("5452444501a4658a572c566e49d126497bdf9b3798e32641df896f834360cec2bf6b226ad73034c94f710c"
+                                                   "99b3ff1b0e931df5264a525f365ba449bc38e958efc3126d80fcd72ab3af8d2744c19f6cbc68")));
   EXPECT_EQ(EncryptedFile::read(path, kPassword), QByteArray(R"({"id":12,"name":"stored before"})"));
 }
 

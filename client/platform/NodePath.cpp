@@ -1,6 +1,7 @@
 #include "platform/NodePath.h"
 
 #include <QQueue>
+#include <QWidget>
 
 namespace {
 
@@ -26,4 +27,10 @@ QObject* findNode(QObject* root, const QString& path) {
     current = findDescendant(current, step);
   }
   return current;
+}
+
+QWidget* newNode(const QString& name, QWidget* parent) {
+  auto* widget = new QWidget(parent);
+  widget->setObjectName(name);
+  return widget;
 }

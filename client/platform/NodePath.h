@@ -4,9 +4,14 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 QObject* findNode(QObject* root, const QString& path);
 
 template <class T>
 T* node(QObject* root, const QString& path) {
   return qobject_cast<T*>(findNode(root, path));
 }
+
+// A plain widget under parent that a path finds by name.
+QWidget* newNode(const QString& name, QWidget* parent);

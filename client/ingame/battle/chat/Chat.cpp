@@ -13,6 +13,7 @@
 #include "data/users/User.h"
 #include "ingame/battle/chat/ChatRow.h"
 #include "ingame/main/battle/SearchRequests.h"
+#include "platform/NodePath.h"
 #include "singletons/BattleManager.h"
 #include "singletons/FileManager.h"
 #include "singletons/GlobalServices.h"
@@ -36,12 +37,6 @@ const QString kTypeStyle = QStringLiteral(
     "#Type { background-color: rgba(0, 0, 0, 90); color: #ffffff; border: 1px solid rgba(255, 255, 255, 70);"
     " border-radius: 4px; padding: 3px 6px; }"
     " #Type:focus { border-color: rgba(255, 255, 255, 160); }");
-
-QWidget* named(const QString& name, QWidget* parent) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(name);
-  return widget;
-}
 
 // A sender as text: the players' ids arrive as numbers, the senders of messages as texts.
 QString textOf(const wire::Json& value) {
@@ -77,15 +72,15 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   _background = new QFrame(this);
   _background->setObjectName(QStringLiteral("Chat"));
   outer->addWidget(_background);
-  QWidget* column = named(QStringLiteral("VBox"), _background);
+  QWidget* column = newNode(QStringLiteral("VBox"), _background);
   (new QVBoxLayout(_background))->addWidget(column);
   auto* rows = new QVBoxLayout(column);
   rows->setContentsMargins(0, 0, 0, 0);
 
-  QWidget* list = named(QStringLiteral("ChatHBox"), column);
+  QWidget* list = newNode(QStringLiteral("ChatHBox"), column);
   auto* listRow = new QHBoxLayout(list);
   listRow->setContentsMargins(0, 0, 0, 0);
-  QWidget* margin = named(QStringLiteral("Margin"), list);
+  QWidget* margin = newNode(QStringLiteral("Margin"), list);
   listRow->addWidget(margin);
   auto* marginLayout = new QVBoxLayout(margin);
   marginLayout->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +90,7 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   _scroll->setFrameShape(QFrame::NoFrame);
   _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   _scroll->setStyleSheet(kListStyle);
-  QWidget* messages = named(QStringLiteral("Messages"), _scroll);
+  QWidget* messages = newNode(QStringLiteral("Messages"), _scroll);
   _list = new QVBoxLayout(messages);
   _list->setContentsMargins(0, 0, 0, 0);
   _list->setSpacing(3);
@@ -107,7 +102,7 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   connect(bar, &QScrollBar::rangeChanged, this, [bar](int, int end) { bar->setValue(end); });
   rows->addWidget(list, 1);
 
-  QWidget* typeRow = named(QStringLiteral("TypeHbox"), column);
+  QWidget* typeRow = newNode(QStringLiteral("TypeHbox"), column);
   auto* typeLine = new QHBoxLayout(typeRow);
   typeLine->setContentsMargins(0, 0, 0, 0);
   _type = new QLineEdit(typeRow);
@@ -129,7 +124,7 @@ Chat::Chat(QWidget* parent) : QFrame(parent) {
   typeLine->addWidget(_silence);
   rows->addWidget(typeRow);
 
-  QWidget* inv = named(QStringLiteral("Inv"), this);
+  QWidget* inv = newNode(QStringLiteral("Inv"), this);
   inv->hide();
   _systemMessage = new ChatRow(ChatRow::Kind::System, inv);
   _userMessage = new ChatRow(ChatRow::Kind::User, inv);

@@ -20,6 +20,7 @@
 #include "ingame/battle/panels/ChakraPool.h"
 #include "ingame/main/profile/AccountVideo.h"
 #include "platform/AtlasPicture.h"
+#include "platform/NodePath.h"
 #include "platform/RichText.h"
 #include "singletons/BattleManager.h"
 #include "singletons/GlobalServices.h"
@@ -46,12 +47,6 @@ QLabel* markupLabel(const QString& name, QWidget* parent) {
 }
 
 void showMarkup(QLabel* label, const QString& markup) { label->setText(RichText::toQtRichText(markup)); }
-
-QWidget* box(const QString& name, QWidget* parent) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(name);
-  return widget;
-}
 
 // A flat picture button with a picture label inside, so a video can play on the label.
 QPushButton* pictureButton(const QString& name, int size, QWidget* parent, QLabel** sprite) {
@@ -121,7 +116,7 @@ BattleInfobox::BattleInfobox(FrameControls& frame, QWidget* parent) : QFrame(par
   outer->addWidget(_info);
   auto* infoLayout = new QVBoxLayout(_info);
   infoLayout->setContentsMargins(0, 0, 0, 0);
-  QWidget* margin = box(QStringLiteral("Margin"), _info);
+  QWidget* margin = newNode(QStringLiteral("Margin"), _info);
   infoLayout->addWidget(margin);
   auto* row = new QHBoxLayout(margin);
   row->setObjectName(QStringLiteral("HBox"));
@@ -155,11 +150,11 @@ BattleInfobox::BattleInfobox(FrameControls& frame, QWidget* parent) : QFrame(par
 BattleInfobox::~BattleInfobox() = default;
 
 void BattleInfobox::buildPictures(QHBoxLayout& row) {
-  QWidget* pics = box(QStringLiteral("Pics"), _info);
+  QWidget* pics = newNode(QStringLiteral("Pics"), _info);
   auto* column = new QVBoxLayout(pics);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  QWidget* infopic = box(QStringLiteral("Infopic"), pics);
+  QWidget* infopic = newNode(QStringLiteral("Infopic"), pics);
   infopic->setFixedSize(kPicture, kPicture);
   _sprite = new QLabel(infopic);
   _sprite->setObjectName(QStringLiteral("Sprite"));
@@ -169,11 +164,11 @@ void BattleInfobox::buildPictures(QHBoxLayout& row) {
   _fpClick = pictureButton(QStringLiteral("FPClick"), kPicture, infopic, nullptr);
   _fpClick->move(0, 0);
   _fpClick->setToolTip(QStringLiteral("Hold to see the tags"));
-  QWidget* alts = box(QStringLiteral("HBox"), infopic);
+  QWidget* alts = newNode(QStringLiteral("HBox"), infopic);
   auto* altRow = new QHBoxLayout(alts);
   altRow->setContentsMargins(0, 0, 0, 0);
-  QWidget* altBackHold = box(QStringLiteral("AltBackC"), alts);
-  QWidget* altHold = box(QStringLiteral("AltC"), alts);
+  QWidget* altBackHold = newNode(QStringLiteral("AltBackC"), alts);
+  QWidget* altHold = newNode(QStringLiteral("AltC"), alts);
   _altBack = new QPushButton(QStringLiteral("<"), altBackHold);
   _altBack->setObjectName(QStringLiteral("AltBack"));
   _altBack->setToolTip(QStringLiteral("The skill this one replaces"));
@@ -221,7 +216,7 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
   _descriptions->setObjectName(QStringLiteral("Descriptions"));
   auto* outer = new QVBoxLayout(_descriptions);
   outer->setContentsMargins(4, 0, 4, 0);
-  QWidget* vbox = box(QStringLiteral("VBox"), _descriptions);
+  QWidget* vbox = newNode(QStringLiteral("VBox"), _descriptions);
   outer->addWidget(vbox);
   auto* column = new QVBoxLayout(vbox);
   column->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +236,7 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
   scroll->setWidget(_description);
   column->addWidget(scroll, 1);
 
-  _costInfo = box(QStringLiteral("Info"), vbox);
+  _costInfo = newNode(QStringLiteral("Info"), vbox);
   // Not the box's own background, which shares the name.
   _costInfo->setStyleSheet(QStringLiteral("#Info { background: transparent; border: none; }"));
   auto* cost = new QHBoxLayout(_costInfo);
@@ -250,13 +245,13 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
   cost->addStretch(1);
   _cost = markupLabel(QStringLiteral("Cost"), _costInfo);
   cost->addWidget(_cost);
-  QWidget* chakras = box(QStringLiteral("Chakras"), _costInfo);
+  QWidget* chakras = newNode(QStringLiteral("Chakras"), _costInfo);
   _chakras = new QHBoxLayout(chakras);
   _chakras->setContentsMargins(0, 0, 0, 0);
   _chakras->setSpacing(2);
   cost->addWidget(chakras);
 
-  QWidget* classesRow = box(QStringLiteral("HBox"), vbox);
+  QWidget* classesRow = newNode(QStringLiteral("HBox"), vbox);
   auto* classes = new QHBoxLayout(classesRow);
   classes->setContentsMargins(0, 0, 0, 0);
   _classes = markupLabel(QStringLiteral("Classes"), classesRow);
@@ -267,7 +262,7 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
   bottom->addWidget(_costInfo);
   bottom->addWidget(classesRow);
 
-  _skills = box(QStringLiteral("Skills"), vbox);
+  _skills = newNode(QStringLiteral("Skills"), vbox);
   _skillRow = new QHBoxLayout(_skills);
   _skillRow->setContentsMargins(0, 0, 0, 0);
   _skillRow->setSpacing(6);
@@ -288,20 +283,20 @@ void BattleInfobox::buildDescriptions(QHBoxLayout& row) {
 }
 
 void BattleInfobox::buildUserData(QHBoxLayout& row) {
-  _userData = box(QStringLiteral("UserData"), _info);
+  _userData = newNode(QStringLiteral("UserData"), _info);
   // The lines at the left, the heading and the team faces at the right.
   auto* column = new QHBoxLayout(_userData);
   column->setContentsMargins(0, 0, 0, 0);
-  QWidget* team = box(QStringLiteral("Margin2"), _userData);
+  QWidget* team = newNode(QStringLiteral("Margin2"), _userData);
   auto* teamColumn = new QVBoxLayout(team);
   teamColumn->setContentsMargins(0, 0, 0, 0);
-  QWidget* userTeam = box(QStringLiteral("UserTeam"), team);
+  QWidget* userTeam = newNode(QStringLiteral("UserTeam"), team);
   teamColumn->addWidget(userTeam);
   auto* userTeamColumn = new QVBoxLayout(userTeam);
   userTeamColumn->setContentsMargins(0, 0, 0, 0);
   _heading = markupLabel(QStringLiteral("Title"), userTeam);
   userTeamColumn->addWidget(_heading);
-  _characters = box(QStringLiteral("Characters"), userTeam);
+  _characters = newNode(QStringLiteral("Characters"), userTeam);
   auto* faces = new QHBoxLayout(_characters);
   faces->setContentsMargins(0, 0, 0, 0);
   faces->addStretch(1);
@@ -318,10 +313,10 @@ void BattleInfobox::buildUserData(QHBoxLayout& row) {
   }
   userTeamColumn->addWidget(_characters);
   userTeamColumn->addStretch(1);
-  QWidget* linesMargin = box(QStringLiteral("Margin"), _userData);
+  QWidget* linesMargin = newNode(QStringLiteral("Margin"), _userData);
   auto* marginColumn = new QVBoxLayout(linesMargin);
   marginColumn->setContentsMargins(0, 0, 0, 0);
-  QWidget* lines = box(QStringLiteral("UserData"), linesMargin);
+  QWidget* lines = newNode(QStringLiteral("UserData"), linesMargin);
   lines->setProperty("lines", true);
   marginColumn->addWidget(lines);
   auto* linesColumn = new QVBoxLayout(lines);
